@@ -1,0 +1,7 @@
+#include "SampleCabs.h"
+
+namespace trevano {
+
+SampleCabs::SampleCabs(Boxdesk& app) : app_(app) { setObjectName(QStringLiteral("SampleCabs")); }
+
+}  // namespace trevano

@@ -1,0 +1,264 @@
+// The cabinet record's 511-byte codec, ClearCabinetRecord and the record
+// files (Part 1.101; design: Files).
+
+#include "CabinetRecord.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace trevano {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The field table checked at compile time: every field's width is the size of
+// its C++ type, each field starts right after the previous one, and the last
+// one ends at byte 511.
+
+struct FieldLayout {
+    int number;
+    std::size_t offset;
+    std::size_t width;
+    std::size_t typeSize;
+};
+
+constexpr std::array kLayout = {
+#define TREVANO_LAYOUT_ROW(num, off, width, kind, name) \
+    FieldLayout{num, off, width, sizeof(CabinetRecord{}.name)},
+    TREVANO_CABINET_RECORD_FIELDS(TREVANO_LAYOUT_ROW)
+#undef TREVANO_LAYOUT_ROW
+};
+
+constexpr bool LayoutIsPacked() {
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kLayout.size(); ++i) {
+        const FieldLayout& f = kLayout[i];
+        if (f.number != static_cast<int>(i) + 1) return false;
+        if (f.offset != next) return false;
+        if (f.width != f.typeSize) return false;
+        next = f.offset + f.width;
+    }
+    return next == kCabinetRecordSize;
+}
+static_assert(kLayout.size() == 86, "the record has 86 fields");
+static_assert(LayoutIsPacked(), "fields must be packed in file order, 511 bytes in all");
+static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4);
+
+// ---------------------------------------------------------------------------
+// One field to and from its bytes. Numbers go through their bit patterns
+// (std::bit_cast), so every float bit pattern, NaN payloads included,
+// survives a round trip.
+
+template <std::size_t N>
+void Put(RecordBytes& out, std::size_t offset, const FixedText<N>& field) {
+    for (std::size_t i = 0; i < N; ++i) out[offset + i] = static_cast<std::uint8_t>(field[i]);
+}
+void Put(RecordBytes& out, std::size_t offset, std::int16_t value) {
+    const auto bits = std::bit_cast<std::uint16_t>(value);
+    out[offset] = static_cast<std::uint8_t>(bits & 0xFFu);
+    out[offset + 1] = static_cast<std::uint8_t>(bits >> 8);
+}
+void Put(RecordBytes& out, std::size_t offset, float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    for (std::size_t i = 0; i < 4; ++i) out[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+template <std::size_t N>
+void Get(const RecordBytes& in, std::size_t offset, FixedText<N>& field) {
+    for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<char>(in[offset + i]);
+}
+void Get(const RecordBytes& in, std::size_t offset, std::int16_t& value) {
+    const auto bits = static_cast<std::uint16_t>(in[offset] | (in[offset + 1] << 8));
+    value = std::bit_cast<std::int16_t>(bits);
+}
+void Get(const RecordBytes& in, std::size_t offset, float& value) {
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(in[offset + i]) << (8 * i);
+    value = std::bit_cast<float>(bits);
+}
+
+template <std::size_t N>
+void Clear(FixedText<N>& field) { field.fill(' '); }
+void Clear(std::int16_t& value) { value = 0; }
+void Clear(float& value) { value = 0.0f; }
+
+}  // namespace
+
+RecordBytes EncodeCabinetRecord(const CabinetRecord& record) {
+    RecordBytes out{};
+#define TREVANO_ENCODE_FIELD(num, off, width, kind, name) Put(out, off, record.name);
+    TREVANO_CABINET_RECORD_FIELDS(TREVANO_ENCODE_FIELD)
+#undef TREVANO_ENCODE_FIELD
+    return out;
+}
+
+CabinetRecord DecodeCabinetRecord(std::span<const std::uint8_t> bytes) {
+    RecordBytes in{};  // missing bytes of a short input read as zero
+    std::copy_n(bytes.begin(), std::min(bytes.size(), in.size()), in.begin());
+    CabinetRecord record{};
+#define TREVANO_DECODE_FIELD(num, off, width, kind, name) Get(in, off, record.name);
+    TREVANO_CABINET_RECORD_FIELDS(TREVANO_DECODE_FIELD)
+#undef TREVANO_DECODE_FIELD
+    return record;
+}
+
+std::string TrimmedText(std::string_view text) {
+    const auto isPad = [](char c) { return c == ' ' || c == '\0'; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isPad(text[begin])) ++begin;
+    while (end > begin && isPad(text[end - 1])) --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+void ClearCabinetRecord(CabinetRecord& record) {
+    // Field 86, DoorOverlayBottom, keeps its value (Part 1.101).
+#define TREVANO_CLEAR_FIELD(num, off, width, kind, name) \
+    if constexpr (num != 86) Clear(record.name);
+    TREVANO_CABINET_RECORD_FIELDS(TREVANO_CLEAR_FIELD)
+#undef TREVANO_CLEAR_FIELD
+}
+
+// ---------------------------------------------------------------------------
+// Record files.
+
+RecordFileRead ReadRecordFile(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    RecordFileRead result;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) {
+        result.status = RecordFileStatus::Missing;
+        return result;
+    }
+    // Anything but a regular file (a directory, a FIFO that would block, a
+    // path we may not look at) cannot be read as a record.
+    if (ec || st.type() != fs::file_type::regular) {
+        result.status = RecordFileStatus::Unreadable;
+        return result;
+    }
+    std::ifstream in(path, std::ios::binary);  // opening for reading never creates
+    if (!in) {
+        result.status = RecordFileStatus::Unreadable;
+        return result;
+    }
+    RecordBytes bytes{};
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        result.status = RecordFileStatus::Unreadable;
+        return result;
+    }
+    const auto got = static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0));
+    result.bytesRead = got;
+    result.record = DecodeCabinetRecord(std::span<const std::uint8_t>(bytes.data(), got));
+    result.status = RecordFileStatus::Ok;
+    return result;
+}
+
+namespace {
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The bytes after record 1 of an existing longer file; false when the file
+// exists but cannot be read whole.
+bool ReadTail(const std::filesystem::path& path, std::uintmax_t size, std::vector<std::uint8_t>& tail) {
+    if (size <= kCabinetRecordSize) return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(static_cast<std::streamoff>(kCabinetRecordSize));
+    const std::size_t want = static_cast<std::size_t>(size - kCabinetRecordSize);
+    tail.resize(want);
+    in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(want));
+    return !in.bad() && static_cast<std::size_t>(in.gcount()) == want;
+}
+
+}  // namespace
+
+bool WriteRecordFile(const std::filesystem::path& path, const CabinetRecord& record) {
+    namespace fs = std::filesystem;
+    try {
+        std::error_code ec;
+        fs::path target = path;
+        // Writing through a symbolic link replaces the file it points at, not
+        // the link.
+        if (fs::is_symlink(fs::symlink_status(path, ec))) {
+            const fs::path resolved = fs::canonical(path, ec);
+            if (!ec) target = resolved;
+        }
+        if (target.filename().empty()) return false;
+
+        const RecordBytes encoded = EncodeCabinetRecord(record);
+        std::vector<std::uint8_t> data(encoded.begin(), encoded.end());
+
+        // An existing file: keep what follows record 1 and its permissions.
+        const fs::file_status st = fs::status(target, ec);
+        mode_t mode = 0666;  // a new file: as the umask allows
+        bool keepMode = false;
+        if (st.type() != fs::file_type::not_found) {
+            if (ec || st.type() != fs::file_type::regular) return false;
+            const std::uintmax_t size = fs::file_size(target, ec);
+            if (ec) return false;
+            std::vector<std::uint8_t> tail;
+            if (!ReadTail(target, size, tail)) return false;
+            data.insert(data.end(), tail.begin(), tail.end());
+            mode = static_cast<mode_t>(st.permissions()) & 07777;
+            keepMode = true;
+        }
+
+        // A temporary file beside the target, then one rename over it.
+        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+        std::random_device seedSource;
+        std::mt19937_64 rng((static_cast<std::uint64_t>(seedSource()) << 32) ^ static_cast<std::uint64_t>(::getpid()));
+        fs::path temp;
+        int fd = -1;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            std::string name(1, '.');
+            name += target.filename().string();
+            name += ".tmp";
+            name += std::to_string(rng() % 100000000u);
+            temp = folder / name;
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST) return false;
+        }
+        if (fd < 0) return false;
+
+        bool ok = WriteAll(fd, data);
+        if (ok && keepMode) ok = ::fchmod(fd, mode) == 0;
+        if (ok) ok = ::fsync(fd) == 0;
+        if (::close(fd) != 0) ok = false;
+        if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+        if (!ok) {
+            ::unlink(temp.c_str());
+            return false;
+        }
+        return true;
+    } catch (...) {  // std::bad_alloc, filesystem_error from a path conversion
+        return false;
+    }
+}
+
+}  // namespace trevano

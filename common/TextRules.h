@@ -1,0 +1,65 @@
+#pragma once
+// Dimension text: inch fractions to the sixty-fourth, the two decimal forms,
+// reading typed text back into a value, and the input character filter.
+// Locale-independent throughout ('.' is always the decimal point).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trevano {
+
+// " 23 15/16 ", " 1/2 ", " 36", "-2 3/4 " (for -1.25).
+std::string FormatInchFraction(float value);
+
+// "1 1/2" -> 1.5, "3/4" -> 0.75, " 36" -> 36. No value for text that cannot
+// be read ("3/4 1", "1/0", "3/", "", "-", "inf", hex, a decimal comma).
+// Without "/" the whole text must be one number, as BASIC's CSng converts
+// it (an exponent is allowed: "1e5" -> 100000; "12abc", "1 2" -> no value);
+// a number too large for a float ("1e400") has no value. With "/" each piece
+// takes blanks, a sign, digits and one point only ("1e5/2" -> 0.5).
+std::optional<float> ParseInchFraction(std::string_view text);
+
+bool HasFractionSlash(std::string_view text);
+
+// The characters of text, in order, that occur in allowed.
+std::string KeepAllowedChars(std::string_view text, std::string_view allowed);
+
+inline constexpr std::string_view kFractionChars = "0123456789/- ";
+inline constexpr std::string_view kDecimalChars = "0123456789.-";
+
+// Decimal text of a single: leading blank when not negative, no zero before
+// the point, up to seven significant digits: " 36", " .75", "-2.5".
+// From 1E+07 up and below 1E-04 the exponent form of BASIC's Str$:
+// " 1E+07", " 1.677722E+07", "-2.5E-05". Not finite: " 1.#INF", " 1.#QNAN".
+std::string DecimalText(float value);
+// The same for a 16-bit whole number: " 15", "-2".
+std::string DecimalText(int value);
+// The plain form used when a record's value is put into a box directly:
+// no leading blank, "0" before the point: "36", "0.25".
+std::string PlainDecimalText(float value);
+
+// A plain number filtered with kDecimalChars read as a value: the longest
+// leading number ("1.2.3" -> 1.2, "5-3" -> 5); text that reads as no number
+// gives 0, and so does a number too large for a float.
+float ReadPlainNumber(std::string_view filtered);
+
+// What a dimension box stores when it is left: trim, filter, then a fraction
+// when a "/" is left, else the *trimmed typed text* filtered with
+// kDecimalChars read as a plain number ("1.5" -> 1.5, "1e5" -> 15); no
+// value reads as 0.
+float ReadDimensionEntry(std::string_view typed);
+
+// The text a box shows for a stored value: fraction text for units "F",
+// decimal text otherwise.
+std::string DimensionText(float value, char units);
+
+// First-key rule: the first key typed into a filled box empties it while the
+// program-wide flag is not "Y"; the flag is then "Y" for the rest of the run.
+struct FirstKeyFlag {
+    bool set = false;  // "Y"
+};
+// Returns true when the box must be emptied before the key is applied.
+bool ApplyFirstKeyRule(FirstKeyFlag& flag, bool boxIsEmpty);
+
+}  // namespace trevano

@@ -1,0 +1,207 @@
+// Base cabinet box: ends, floor and top, back, short partition, top supports,
+// sink rail, drawer box, shelves, doors and drawer fronts.
+//
+// Precision: each formula is evaluated in double from the single-precision
+// inputs, in the order and grouping written here, and rounded to float only
+// where its result is stored (a size, a record field or one of the two
+// locals). The inset drawer bottom length is the one formula rounded step by
+// step.
+
+#include "computations/BaseComputations.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace trevano {
+namespace {
+
+enum class BaseType { OneDoor, TwoDoors, DrawerOverDoor, DrawerOverTwoDoors, TwoDrawersOverTwoDoors };
+
+// The type code is compared after trimming, exactly and with case.
+bool FindBaseType(const CabinetRecord& cabinet, BaseType& type) {
+    const std::string code = Trimmed(cabinet.CabinetType);
+    if (code == "B1D") type = BaseType::OneDoor;
+    else if (code == "B2D") type = BaseType::TwoDoors;
+    else if (code == "B1D1D") type = BaseType::DrawerOverDoor;
+    else if (code == "B2D1D") type = BaseType::DrawerOverTwoDoors;
+    else if (code == "B2D2D") type = BaseType::TwoDrawersOverTwoDoors;
+    else return false;
+    return true;
+}
+
+// A result rounded to single precision for storing. A result that is not a
+// finite single (a sum beyond its range, or an infinite or undefined value
+// read from a damaged file) is stored as 0, so no such size ever reaches a
+// list or a file.
+float Stored(double value) {
+    const float rounded = static_cast<float>(value);
+    return std::isfinite(rounded) ? rounded : 0.0f;
+}
+
+bool IsYes(const FixedText<1>& flag) { return flag[0] == 'Y'; }
+
+// Whole shelves that fit the door opening at the given spacing, rounded
+// towards minus infinity. A spacing of 0, or a count outside the 16-bit
+// range, means the spacing standard is unusable: no shelves.
+std::int16_t ShelfCountFor(float doorOpening, float shelfSpacing) {
+    if (shelfSpacing == 0.0f) return 0;
+    const double count = std::floor(static_cast<double>(doorOpening) / static_cast<double>(shelfSpacing));
+    if (!(count >= -32768.0 && count <= 32767.0)) return 0;  // also catches NaN
+    return static_cast<std::int16_t>(count);
+}
+
+}  // namespace
+
+void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes) {
+    // Only the five base codes are computed. Any other code is refused as a
+    // whole: the cabinet and the sizes stay exactly as they were, rather than
+    // producing doors from the leftovers of an earlier cabinet.
+    BaseType type;
+    if (!FindBaseType(cabinet, type)) return;
+
+    const CabinetRecord& c = cabinet;
+    using D = double;
+
+    ClearComputedDims(sizes);
+
+    sizes.EndLength = Stored(c.CabinetHeight);
+    sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness));
+
+    // Back construction.
+    if (c.BackThickness > 0 && c.BackConstruction == 1) {
+        // Overlay back, applied behind the box.
+        sizes.EndWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
+        sizes.FloorWidth = sizes.EndWidth;
+        sizes.BackWidth = Stored(c.CabinetLength);
+        sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight));
+        sizes.PartitionWidth = Stored(D(sizes.EndWidth) - D(c.NailerThickness));
+    } else if (c.BackThickness > 0) {
+        // Inset back, in rabbets of the ends, the floor and the nailer; a
+        // rabbet as deep as the part is thick is no rabbet.
+        if (c.EndDado < c.EndThickness) {
+            sizes.EndWidth = Stored(c.CabinetDepth);
+            sizes.BackWidth = Stored((D(c.CabinetLength) - 2 * D(c.EndThickness)) + 2 * D(c.EndDado));
+        } else {
+            sizes.EndWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
+            sizes.BackWidth = Stored(c.CabinetLength);
+        }
+        if (c.FloorDado < c.FloorThickness) {
+            sizes.FloorWidth = Stored(c.CabinetDepth);
+            sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.NailerHeight) -
+                                      D(c.FloorThickness) + D(c.FloorDado));
+        } else {
+            sizes.FloorWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
+            sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.NailerHeight));
+        }
+        // The nailer's rabbet is measured against its height.
+        if (c.NailerDado < c.NailerHeight) {
+            sizes.PartitionWidth = Stored(D(c.CabinetDepth) - D(c.NailerThickness));
+            sizes.BackHeight = Stored(D(c.NailerDado) + D(sizes.BackHeight));
+        } else {
+            sizes.PartitionWidth = Stored(D(c.CabinetDepth) - D(c.NailerThickness) - D(c.BackThickness));
+            sizes.BackHeight = Stored(D(c.NailerHeight) + D(sizes.BackHeight));
+        }
+    } else {
+        // No back: ends and floor take the full depth.
+        sizes.EndWidth = Stored(c.CabinetDepth);
+        sizes.FloorWidth = sizes.EndWidth;
+    }
+
+    // The sink rail fills the drawer zone of a sink box.
+    const bool sink = IsYes(c.SinkBox);
+    sizes.SinkRailHeight =
+        sink ? Stored(D(c.RailHeight) + D(c.DrawerOpeningHeight) + D(c.TopRailHeight)) : 0.0f;
+
+    sizes.DrawerSideLength = Stored(c.DrawerBoxDepth);
+    sizes.TopSupportLength = Stored(D(sizes.EndWidth) - 2 * D(c.NailerThickness));
+    cabinet.FrontHeight = Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop));
+
+    // Doors, drawer fronts and the drawer box end, by type.
+    const D faceWidth = (D(c.CabinetLength) - 2 * D(c.EndThickness)) + 2 * D(c.DoorOverlayEnds);
+    const D fullDrawerEnd = D(c.CabinetLength) - 2 * D(c.EndThickness) - D(c.DrawerSideClearance) -
+                            2 * D(c.DrawerMaterialThickness) + 2 * D(c.DovetailDepth);
+    const D halfDrawerEnd = D(c.CabinetLength) / 2 - D(c.EndThickness) - D(c.PartitionThickness) / 2 -
+                            D(c.DrawerSideClearance) - 2 * D(c.DrawerMaterialThickness) +
+                            2 * D(c.DovetailDepth);
+    const D doorOnlyOpening =
+        D(c.CabinetHeight) - (D(c.TopRailHeight) + D(c.KickHeight) + D(c.FloorThickness));
+    const D openingUnderDrawer =
+        D(c.CabinetHeight) - (D(c.TopRailHeight) + D(c.DrawerOpeningHeight) + D(c.RailHeight) +
+                              D(c.KickHeight) + D(c.FloorThickness));
+    const D pairDoorWidth = (faceWidth - D(c.DoubleDoorSpacing)) / 2;
+
+    float doorOpening = 0.0f;
+    switch (type) {
+    case BaseType::OneDoor:
+        cabinet.DoorWidth = Stored(faceWidth);
+        cabinet.FrontWidth = 0.0f;
+        sizes.DrawerEndLength = 0.0f;
+        doorOpening = Stored(doorOnlyOpening);
+        break;
+    case BaseType::TwoDoors:
+        cabinet.DoorWidth = Stored(pairDoorWidth);
+        cabinet.FrontWidth = 0.0f;
+        sizes.DrawerEndLength = 0.0f;
+        doorOpening = Stored(doorOnlyOpening);
+        break;
+    case BaseType::DrawerOverDoor:
+        cabinet.DoorWidth = Stored(faceWidth);
+        cabinet.FrontWidth = cabinet.DoorWidth;
+        sizes.DrawerEndLength = Stored(fullDrawerEnd);
+        doorOpening = Stored(openingUnderDrawer);
+        break;
+    case BaseType::DrawerOverTwoDoors:
+        cabinet.DoorWidth = Stored(pairDoorWidth);
+        cabinet.FrontWidth = Stored(faceWidth);
+        sizes.DrawerEndLength = Stored(fullDrawerEnd);
+        doorOpening = Stored(openingUnderDrawer);
+        break;
+    case BaseType::TwoDrawersOverTwoDoors:
+        cabinet.DoorWidth = Stored(pairDoorWidth);
+        cabinet.FrontWidth = cabinet.DoorWidth;
+        sizes.DrawerEndLength = Stored(halfDrawerEnd);
+        doorOpening = Stored(openingUnderDrawer);
+        break;
+    }
+
+    cabinet.DoorHeight = Stored(D(c.DoorOverlayTop) + D(doorOpening) + D(c.DoorOverlayBottom));
+
+    // Drawer box, computed for every type (the lists show it only for the
+    // drawer types without a sink).
+    const float dadoAllowance = Stored(2 * D(c.DrawerDadoDepth));
+    if (c.DrawerBoxConstruction == 2) {
+        // Inset bottom, held in dadoes of the sides and ends.
+        const float sidesLessDadoes = Stored(2 * D(c.DrawerMaterialThickness) - D(dadoAllowance));
+        sizes.DrawerBottomLength = Stored(D(sizes.DrawerSideLength) - D(sidesLessDadoes));
+        sizes.DrawerBottomWidth = Stored(D(sizes.DrawerEndLength) + D(dadoAllowance));
+        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance));
+    } else {
+        // Overlay bottom, under the box.
+        sizes.DrawerBottomLength = sizes.DrawerSideLength;
+        sizes.DrawerBottomWidth = Stored(2 * D(c.DrawerMaterialThickness) + D(sizes.DrawerEndLength) -
+                                         2 * D(c.DovetailDepth));
+        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) -
+                                        D(c.DrawerBottomThickness));
+    }
+    if (sink) sizes.DrawerSideHeight = 0.0f;
+
+    if (IsYes(c.BaseShelves)) {
+        sizes.ShelfCount = ShelfCountFor(doorOpening, c.ShelfSpacing);
+        // The back thickness is subtracted whatever the back construction.
+        sizes.ShelfDepth = Stored(D(c.CabinetDepth) - D(c.BackThickness) - D(c.ShelfFrontClearance));
+        sizes.ShelfLength = Stored(D(sizes.InsideWidth) - D(c.ShelfClipClearance));
+    }
+
+    // Edging. Every value reduced here was set afresh above, so a second run
+    // gives the same sizes.
+    cabinet.DoorHeight = Stored(D(cabinet.DoorHeight) - 2 * D(c.DoorEdging));
+    cabinet.DoorWidth = Stored(D(cabinet.DoorWidth) - 2 * D(c.DoorEdging));
+    cabinet.FrontHeight = Stored(D(cabinet.FrontHeight) - 2 * D(c.FrontEdging));
+    cabinet.FrontWidth = Stored(D(cabinet.FrontWidth) - 2 * D(c.FrontEdging));
+    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging));
+    sizes.FloorWidth = Stored(D(sizes.FloorWidth) - D(c.BoxEdging));
+    if (sink) sizes.TopSupportLength = Stored(D(sizes.TopSupportLength) - D(c.BoxEdging));
+}
+
+}  // namespace trevano

@@ -1,0 +1,69 @@
+#include "Events.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace trevano {
+
+namespace {
+
+class EventHook final : public QObject {
+public:
+    EventHook(QObject* parent, std::function<bool(QEvent*)> fn) : QObject(parent), fn_(std::move(fn)) {}
+    bool eventFilter(QObject*, QEvent* event) override { return fn_(event); }
+
+private:
+    std::function<bool(QEvent*)> fn_;
+};
+
+void Hook(QWidget* control, std::function<bool(QEvent*)> fn) {
+    control->installEventFilter(new EventHook(control, std::move(fn)));
+}
+
+bool WithinOneWindow(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+void OnLostFocus(QWidget* control, std::function<void()> handler) {
+    Hook(control, [handler = std::move(handler)](QEvent* e) {
+        if (e->type() == QEvent::FocusOut && WithinOneWindow(static_cast<QFocusEvent*>(e)->reason())) handler();
+        return false;
+    });
+}
+
+void OnGotFocus(QWidget* control, std::function<void()> handler) {
+    QPointer<QWidget> guard(control);
+    Hook(control, [guard, handler = std::move(handler)](QEvent* e) {
+        if (e->type() == QEvent::FocusIn && WithinOneWindow(static_cast<QFocusEvent*>(e)->reason()))
+            QTimer::singleShot(0, guard, [guard, handler] {
+                if (guard && guard->hasFocus()) handler();
+            });
+        return false;
+    });
+}
+
+void OnKeyDown(QWidget* control, std::function<bool(QKeyEvent&)> handler) {
+    Hook(control, [handler = std::move(handler)](QEvent* e) {
+        if (e->type() == QEvent::KeyPress) return handler(*static_cast<QKeyEvent*>(e));
+        return false;
+    });
+}
+
+void OnEnterKey(QWidget* control, std::function<void()> handler) {
+    OnKeyDown(control, [handler = std::move(handler)](QKeyEvent& key) {
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+        handler();
+        return true;
+    });
+}
+
+void SelectFromStart(QLineEdit* box, int length) {
+    box->setSelection(0, std::min<int>(length, box->text().size()));
+}
+
+}  // namespace trevano

@@ -1,0 +1,100 @@
+#include "FileDialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace trevano {
+
+std::optional<QString> CommonDialog::showOpen(FileDialog& dialog) {
+    auto chosen = dialog.showOpen(settings);
+    if (chosen) settings.fileName = *chosen;
+    return chosen;
+}
+
+std::optional<QString> CommonDialog::showSave(FileDialog& dialog) {
+    auto chosen = dialog.showSave(settings);
+    if (chosen) settings.fileName = *chosen;
+    return chosen;
+}
+
+namespace {
+
+QString CaseFreePattern(const QString& pattern) {
+    QString out;
+    for (QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            out += QStringLiteral("[%1%2]").arg(c.toLower()).arg(c.toUpper());
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const int paren = description.indexOf('(');
+        if (paren >= 0) description = description.left(paren).trimmed();
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) patterns << CaseFreePattern(p.trimmed());
+        out << QStringLiteral("%1 (%2)").arg(description, patterns.join(' '));
+    }
+    if (out.isEmpty() && !filter.isEmpty()) out << CaseFreePattern(filter);
+    return out;
+}
+
+QStringList FilterPatterns(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    const QString patterns = parts.size() >= 2 ? parts[1] : parts.value(0);
+    QStringList out;
+    for (const QString& p : patterns.split(';', Qt::SkipEmptyParts)) out << p.trimmed();
+    return out;
+}
+
+bool MatchesPattern(const QString& fileName, const QString& pattern) {
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(fileName).hasMatch();
+}
+
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+    if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    return path + '.' + extension;
+}
+
+namespace {
+
+std::optional<QString> Run(QFileDialog& box, const FileDialogSettings& s) {
+    box.setNameFilters(QtNameFilters(s.filter));
+    if (!s.title.isEmpty()) box.setWindowTitle(s.title);
+    if (!s.defaultExt.isEmpty()) box.setDefaultSuffix(s.defaultExt);
+    if (!s.fileName.isEmpty()) box.selectFile(s.fileName);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+    return box.selectedFiles().first();
+}
+
+}  // namespace
+
+std::optional<QString> QtFileDialog::showOpen(const FileDialogSettings& settings) {
+    QFileDialog box(QApplication::activeWindow());
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setFileMode((settings.flags & dialog_flags::FileMustExist) ? QFileDialog::ExistingFile
+                                                                  : QFileDialog::AnyFile);
+    return Run(box, settings);
+}
+
+std::optional<QString> QtFileDialog::showSave(const FileDialogSettings& settings) {
+    QFileDialog box(QApplication::activeWindow());
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setOption(QFileDialog::DontConfirmOverwrite, !(settings.flags & dialog_flags::OverwritePrompt));
+    return Run(box, settings);
+}
+
+}  // namespace trevano

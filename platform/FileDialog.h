@@ -1,0 +1,64 @@
+#pragma once
+// The common file dialog: one object keeps its settings from one use to the
+// next (filter, flags, proposed name, default extension, title), as the
+// programs' single dialogs do. Cancel is a result, not an error.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace trevano {
+
+// The dialog's option flags, summed into FileDialogSettings::flags.
+namespace dialog_flags {
+inline constexpr std::uint32_t OverwritePrompt = 0x2;
+inline constexpr std::uint32_t HideReadOnly = 0x4;
+inline constexpr std::uint32_t PathMustExist = 0x800;
+inline constexpr std::uint32_t FileMustExist = 0x1000;
+inline constexpr std::uint32_t LongNames = 0x200000;
+}  // namespace dialog_flags
+
+struct FileDialogSettings {
+    QString filter;      // "Cabinets (*.cbe)|*.cbe": description|patterns pairs
+    QString fileName;    // proposed name; after a use, the chosen path
+    QString defaultExt;  // without the dot; added to a name typed without one
+    QString title;
+    std::uint32_t flags = 0;
+};
+
+// The file dialog service: shows a dialog for the given settings and gives
+// the chosen path, or nothing when it was cancelled.
+class FileDialog {
+public:
+    virtual ~FileDialog() = default;
+    virtual std::optional<QString> showOpen(const FileDialogSettings& settings) = 0;
+    virtual std::optional<QString> showSave(const FileDialogSettings& settings) = 0;
+};
+
+// A dialog object that keeps its settings between uses; the chosen path
+// becomes its file name, as in the old common dialog control.
+class CommonDialog {
+public:
+    FileDialogSettings settings;
+    std::optional<QString> showOpen(FileDialog& dialog);
+    std::optional<QString> showSave(FileDialog& dialog);
+};
+
+// "Cabinets (*.cbe)|*.cbe" -> {"Cabinets (*.[cC][bB][eE])"}: Qt name filters
+// that match the extension without regard to case.
+QStringList QtNameFilters(const QString& filter);
+// The patterns of the first pair of a filter: "*.cbe".
+QStringList FilterPatterns(const QString& filter);
+// Whether a file name matches a pattern like "*.cbe", without regard to case.
+bool MatchesPattern(const QString& fileName, const QString& pattern);
+// The path with "." + extension added when its file name has no extension.
+QString WithDefaultExtension(const QString& path, const QString& extension);
+
+class QtFileDialog final : public FileDialog {
+public:
+    std::optional<QString> showOpen(const FileDialogSettings& settings) override;
+    std::optional<QString> showSave(const FileDialogSettings& settings) override;
+};
+
+}  // namespace trevano

@@ -1,0 +1,35 @@
+#include "Form.h"
+
+#include "Twips.h"
+
+namespace trevano {
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose); }
+
+void Form::setFormSizeTwips(double width, double height) {
+    widthTwips_ = width, heightTwips_ = height;
+    resize(std::max(1, TwipsToPixels(width) - kFrameWidthPixels), std::max(1, TwipsToPixels(height) - kFrameHeightPixels));
+}
+
+void Form::placeControl(QWidget* control, ControlKind kind, double left, double top, double width, double height) {
+    ControlLayout design{kind, left, top, width, height, 0};
+    for (Placed& p : placed_)
+        if (p.control == control) {
+            design.fontPoints = p.design.fontPoints;
+            p.design = design;
+            control->setGeometry(TwipsRect(left, top, width, height));
+            return;
+        }
+    placed_.push_back({control, design});
+    control->setGeometry(TwipsRect(left, top, width, height));
+}
+
+void Form::setDesignFont(QWidget* control, double points) {
+    QFont f = control->font();
+    f.setPointSizeF(points);
+    control->setFont(f);
+    for (Placed& p : placed_)
+        if (p.control == control) p.design.fontPoints = points;
+}
+
+}  // namespace trevano

@@ -1,0 +1,139 @@
+#include "Printer.h"
+
+#include "MessageBox.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace trevano {
+
+void ReportPrinterError(MessageBox& messages) {
+    messages.exclamation(QStringLiteral("A PRINTER ERROR HAS OCCURED!"), QStringLiteral("PRINTER ERROR"));
+}
+
+QString PdfPrintFolder() {
+    const QString chosen = qEnvironmentVariable("TREVANO_PRINT_DIR");
+    if (!chosen.isEmpty()) return chosen;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+bool PrintsToPdf() {
+    return !qEnvironmentVariable("TREVANO_PRINT_DIR").isEmpty() || QPrinterInfo::defaultPrinter().isNull();
+}
+
+namespace {
+
+QString PdfFileName(const QString& folder, const QString& documentName) {
+    QString base = documentName;
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 _.-]")), QStringLiteral("_"));
+    base = base.trimmed();
+    if (base.isEmpty()) base = QStringLiteral("document");
+    base += QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
+    QDir dir(folder);
+    QString name = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(name); ++n) name = dir.filePath(base + QStringLiteral(" (%1).pdf").arg(n));
+    return name;
+}
+
+class QtPrintJob final : public PrintJob {
+public:
+    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+
+    bool start() {
+        if (!painter_.begin(printer_.get())) return false;
+        scale_ = printer_->resolution() / 1440.0;
+        applyFont();
+        return true;
+    }
+
+    void setFont(const PrintFont& font) override {
+        font_ = font;
+        applyFont();
+    }
+    PrintFont font() const override { return font_; }
+    void setPosition(double x, double y) override { x_ = x, y_ = y; }
+    double currentX() const override { return x_; }
+    double currentY() const override { return y_; }
+
+    void tab(int column) override {
+        const double x = std::max(0, column - 1) * columnWidth();
+        if (x < x_) newLine();
+        x_ = x;
+    }
+    void print(const QString& text) override {
+        QFontMetricsF metrics(painter_.font(), printer_.get());
+        painter_.drawText(QPointF(x_ * scale_, y_ * scale_ + metrics.ascent()), text);
+        x_ += textWidth(text);
+    }
+    void newLine() override {
+        x_ = 0;
+        y_ += textHeight();
+    }
+    void line(double x1, double y1, double x2, double y2) override {
+        painter_.drawLine(QPointF(x1 * scale_, y1 * scale_), QPointF(x2 * scale_, y2 * scale_));
+        x_ = x2, y_ = y2;
+    }
+    void circle(double cx, double cy, double r) override {
+        painter_.drawEllipse(QPointF(cx * scale_, cy * scale_), r * scale_, r * scale_);
+    }
+    void newPage() override {
+        printer_->newPage();
+        x_ = y_ = 0;
+    }
+    double pageWidth() const override { return printer_->pageLayout().paintRectPixels(printer_->resolution()).width() / scale_; }
+    double pageHeight() const override { return printer_->pageLayout().paintRectPixels(printer_->resolution()).height() / scale_; }
+    double textWidth(const QString& text) const override {
+        return QFontMetricsF(painter_.font(), printer_.get()).horizontalAdvance(text) / scale_;
+    }
+    double textHeight() const override { return QFontMetricsF(painter_.font(), printer_.get()).height() / scale_; }
+    bool end() override {
+        if (!painter_.isActive()) return false;
+        return painter_.end() && printer_->printerState() != QPrinter::Error;
+    }
+
+private:
+    double columnWidth() const { return textWidth(QStringLiteral("0")); }
+    void applyFont() {
+        QFont f(font_.name);
+        f.setPointSizeF(font_.points);
+        f.setBold(font_.bold);
+        f.setItalic(font_.italic);
+        f.setUnderline(font_.underline);
+        f.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
+        painter_.setFont(f);
+    }
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    PrintFont font_;
+    double scale_ = 1;
+    double x_ = 0, y_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> QtPrinter::begin(const QString& documentName) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    if (PrintsToPdf()) {
+        const QString folder = PdfPrintFolder();
+        if (!QDir().mkpath(folder)) return nullptr;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(PdfFileName(folder, documentName));
+    } else {
+        printer->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    }
+    auto job = std::make_unique<QtPrintJob>(std::move(printer));
+    if (!job->start()) return nullptr;
+    return job;
+}
+
+}  // namespace trevano

@@ -1,0 +1,69 @@
+#pragma once
+// The default printer, as the programs print: a current position in twips,
+// text at that position or at a tab column counted in characters, lines,
+// circles, new pages and the end of the document.
+
+#include <QString>
+#include <memory>
+
+namespace trevano {
+
+struct PrintFont {
+    QString name = QStringLiteral("Courier New");
+    double points = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    virtual void setFont(const PrintFont& font) = 0;
+    virtual PrintFont font() const = 0;
+    // Current position in twips from the top-left of the printable area.
+    virtual void setPosition(double xTwips, double yTwips) = 0;
+    virtual double currentX() const = 0;
+    virtual double currentY() const = 0;
+    // Moves to a column counted in characters of the current font, 1 the
+    // leftmost; a column left of the current position starts a new line.
+    virtual void tab(int column) = 0;
+    // Writes the text at the current position and moves past it.
+    virtual void print(const QString& text) = 0;
+    // Ends the line: back to the left edge, one line of the current font down.
+    virtual void newLine() = 0;
+    virtual void line(double x1, double y1, double x2, double y2) = 0;
+    virtual void circle(double cx, double cy, double radius) = 0;
+    virtual void newPage() = 0;
+    virtual double pageWidth() const = 0;   // printable area, twips
+    virtual double pageHeight() const = 0;
+    virtual double textWidth(const QString& text) const = 0;
+    virtual double textHeight() const = 0;
+    // Finishes the document; false when it could not be printed.
+    virtual bool end() = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // A new document; nothing when no document can be started.
+    virtual std::unique_ptr<PrintJob> begin(const QString& documentName) = 0;
+};
+
+class MessageBox;
+// What every print failure shows: "A PRINTER ERROR HAS OCCURED!" titled
+// "PRINTER ERROR"; the program goes on.
+void ReportPrinterError(MessageBox& messages);
+
+// QPrinter on the system's default printer; PDF files in TREVANO_PRINT_DIR,
+// or in the user's Documents folder when the system has no printer.
+class QtPrinter final : public Printer {
+public:
+    std::unique_ptr<PrintJob> begin(const QString& documentName) override;
+};
+
+// The folder PDF documents go to, and whether printing goes there at all.
+QString PdfPrintFolder();
+bool PrintsToPdf();
+
+}  // namespace trevano

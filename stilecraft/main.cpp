@@ -1,0 +1,13 @@
+// Stilecraft: until its screens are built, an empty window with its name.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Stilecraft"));
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Stilecraft"));
+    window.resize(639, 479);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,101 @@
+// A value typed into a box is stored before a button's click runs, however
+// the button is pressed; moving to another window is no LostFocus.
+#include "platform/CommandButton.h"
+#include "platform/Events.h"
+#include "platform/Form.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace trevano;
+
+namespace {
+
+struct BoxAndButton {
+    Form form;
+    QLineEdit* box = new QLineEdit(&form);
+    QLineEdit* other = new QLineEdit(&form);
+    CommandButton* button = new CommandButton(QStringLiteral("&Accept"), &form);
+    QString stored;           // what the box's LostFocus stored
+    QStringList events;       // in the order they ran
+    QString seenByClick;      // what the click saw stored
+
+    BoxAndButton() {
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        form.place(box, 100, 100, 1500, 300, ControlKind::TextBox);
+        form.place(other, 100, 500, 1500, 300, ControlKind::TextBox);
+        form.place(button, 100, 900, 1500, 400);
+        OnLostFocus(box, [this] {
+            stored = box->text();
+            events << "LostFocus";
+        });
+        QObject::connect(button, &QPushButton::clicked, [this] {
+            seenByClick = stored;
+            events << "Click";
+        });
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        box->setFocus();
+        QTest::keyClicks(box, "36 1/2");
+    }
+};
+
+}  // namespace
+
+TEST(FocusRules, TypedValueIsStoredBeforeTheClick) {
+    const std::vector<std::pair<const char*, std::function<void(BoxAndButton&)>>> presses = {
+        {"mouse", [](BoxAndButton& f) { QTest::mouseClick(f.button, Qt::LeftButton); }},
+        {"access key", [](BoxAndButton& f) { QTest::keyClick(&f.form, Qt::Key_A, Qt::AltModifier); }},
+        {"Enter on the focused button",
+         [](BoxAndButton& f) {
+             f.button->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(f.button, Qt::Key_Return);
+         }},
+        {"Space on the focused button",
+         [](BoxAndButton& f) {
+             f.button->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(f.button, Qt::Key_Space);
+         }},
+    };
+    for (const auto& [how, press] : presses) {
+        SCOPED_TRACE(how);
+        BoxAndButton f;
+        press(f);
+        EXPECT_EQ(f.events, QStringList({"LostFocus", "Click"}));
+        EXPECT_EQ(f.seenByClick, QStringLiteral("36 1/2"));
+        EXPECT_TRUE(f.button->hasFocus());
+    }
+}
+
+TEST(FocusRules, LeavingForAnotherWindowIsNoLostFocus) {
+    BoxAndButton f;
+    Form elsewhere;
+    elsewhere.setAttribute(Qt::WA_DeleteOnClose, false);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_TRUE(f.events.isEmpty());
+    // Back in the form, moving to another box of it is a LostFocus.
+    f.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+    f.other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.events, QStringList({"LostFocus"}));
+}
+
+TEST(FocusRules, GotFocusRunsAfterTheFocusEvent) {
+    BoxAndButton f;
+    int runs = 0;
+    OnGotFocus(f.other, [&] {
+        ++runs;
+        SelectFromStart(f.other, 3);
+    });
+    f.other->setText(" 36");
+    QTest::mouseClick(f.other, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(runs, 0);  // not yet: after the event
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(f.other->selectedText(), QStringLiteral(" 36"));
+}

@@ -1,0 +1,195 @@
+// The printer, launcher, dialog filters and program folder of the platform
+// layer, with their doubles.
+#include "platform/FileDialog.h"
+#include "platform/Launcher.h"
+#include "platform/Paths.h"
+#include "platform/Printer.h"
+#include "platform/TextFiles.h"
+#include "platform/doubles/TestDoubles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace trevano;
+
+TEST(RecordingPrinter, RecordsTextAtTabColumnsAndPageBreaks) {
+    RecordingPrinter printer;
+    auto job = printer.begin("Cut list");
+    ASSERT_TRUE(job);
+    job->setFont({"Courier New", 10, false, false, false});
+    job->tab(8);
+    job->print("1");
+    job->tab(18);
+    job->print("34 1/2");
+    job->newLine();
+    job->tab(56);  // a column right of the position stays on the line
+    job->print("END PANEL");
+    job->tab(5);   // left of the position: a new line
+    job->print("X");
+    job->newPage();
+    job->print("second page");
+    EXPECT_TRUE(job->end());
+
+    ASSERT_EQ(printer.documents.size(), 1u);
+    const PrintedDocument& doc = printer.documents.front();
+    EXPECT_EQ(doc.name, "Cut list");
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(doc.pageLines(0), QStringList({QString(7, ' ') + "1" + QString(9, ' ') + "34 1/2",
+                                             QString(55, ' ') + "END PANEL", "    X"}));
+    EXPECT_EQ(doc.pageLines(1), QStringList({"second page"}));
+    EXPECT_TRUE(doc.ended);
+}
+
+TEST(QtPrinter, WritesAReadablePdfIntoThePrintFolder) {
+    QTemporaryDir dir;
+    qputenv("TREVANO_PRINT_DIR", dir.path().toUtf8());
+    QtPrinter printer;
+    auto job = printer.begin("Cut list B-12");
+    ASSERT_TRUE(job);
+    job->setFont({"Courier New", 10, false, false, true});
+    job->tab(8);
+    job->print("CUT LIST");
+    job->newLine();
+    job->line(0, 500, 1440, 500);
+    job->circle(720, 1440, 200);
+    job->newPage();
+    job->print("page two");
+    EXPECT_TRUE(job->end());
+    qunsetenv("TREVANO_PRINT_DIR");
+
+    const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs.first().startsWith("Cut list B-12"));
+    QFile file(QDir(dir.path()).filePath(pdfs.first()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.contains("/Count 2"));  // two pages
+}
+
+TEST(QtPrinter, AnUnwritablePrintFolderGivesNoJob) {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("TREVANO_PRINT_DIR", dir.filePath("file/below").toUtf8());  // a folder under a file
+    QtPrinter printer;
+    EXPECT_FALSE(printer.begin("Cut list"));
+    qunsetenv("TREVANO_PRINT_DIR");
+
+    RecordingMessageBox messages;
+    ReportPrinterError(messages);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "A PRINTER ERROR HAS OCCURED!");
+    EXPECT_EQ(messages.shown[0].title, "PRINTER ERROR");
+}
+
+namespace {
+
+void MakeExecutable(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+}  // namespace
+
+TEST(Launcher, MapsWindowsNamesToTheProgramFolderAndThePath) {
+    QTemporaryDir programs, bin;
+    MakeExecutable(programs.filePath("stilecraft"));
+    MakeExecutable(programs.filePath("reckonpad"));
+    MakeExecutable(bin.filePath("mousepad"));
+    MakeExecutable(bin.filePath("kate"));
+    const QString folder = programs.path(), path = bin.path();
+    struct Case {
+        const char* name;
+        QString editorOverride;
+        QString expected;
+    } cases[] = {
+        {"STILECRAFT.EXE", {}, programs.filePath("stilecraft")},
+        {"RECKONPAD.EXE", {}, programs.filePath("reckonpad")},
+        {"C:\\QXWINFV\\RECKONPAD.EXE", {}, programs.filePath("reckonpad")},
+        {"TALLYBOOK.EXE", {}, {}},                         // not there: nothing
+        {"write.exe", {}, bin.filePath("kate")},           // the first known editor on the path
+        {"WRITE.EXE", "mousepad", bin.filePath("mousepad")},
+        {"write.exe", "no-such-editor", {}},
+        {"..\\..\\bin\\sh.exe", {}, {}},                   // only the suite's own folder
+        {"", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ResolveProgram(c.name, folder, c.editorOverride, path), c.expected);
+    }
+    EXPECT_EQ(ResolveProgram("write.exe", folder, {}, QString()), QString());  // no editor at all
+}
+
+TEST(Launcher, AMissingProgramIsSkippedSilently) {
+    QTemporaryDir empty;
+    Paths paths(empty.path());
+    QtLauncher launcher(paths);
+    launcher.start("STILECRAFT.EXE");  // nothing to start, nothing happens
+    qputenv("TREVANO_TEXT_EDITOR", "no-such-editor");
+    launcher.start("write.exe");
+    qunsetenv("TREVANO_TEXT_EDITOR");
+    SUCCEED();
+}
+
+TEST(FileDialogFilter, MatchesExtensionsWithoutRegardToCase) {
+    EXPECT_EQ(FilterPatterns("Cabinets (*.cbe)|*.cbe"), QStringList({"*.cbe"}));
+    EXPECT_EQ(QtNameFilters("Cabinets (*.cbe)|*.cbe"), QStringList({"Cabinets (*.[cC][bB][eE])"}));
+    for (const char* name : {"K-12.cbe", "K-12.CBE", "k-12.Cbe"}) EXPECT_TRUE(MatchesPattern(name, "*.cbe")) << name;
+    for (const char* name : {"K-12.cbd", "K-12.cbe.txt", "cbe"}) EXPECT_FALSE(MatchesPattern(name, "*.cbe")) << name;
+}
+
+TEST(FileDialogFilter, DefaultExtensionOnlyWhenNoneIsTyped) {
+    EXPECT_EQ(WithDefaultExtension("/job/K-12", "cbe"), "/job/K-12.cbe");
+    EXPECT_EQ(WithDefaultExtension("/job/K-12.txt", "cbe"), "/job/K-12.txt");
+    EXPECT_EQ(WithDefaultExtension("/job.d/K-12", "txt"), "/job.d/K-12.txt");
+}
+
+TEST(CommonDialog, KeepsItsSettingsAndTheChosenPath) {
+    ScriptedFileDialog dialog;
+    CommonDialog cm;
+    cm.settings = {"*.cbd", "default", "cbd", "Open Cabinet", 0};
+    dialog.answers = {"/job/K-1.cbe", ""};
+    cm.settings.filter = "Cabinets (*.cbe)|*.cbe";
+    EXPECT_EQ(cm.showOpen(dialog), QString("/job/K-1.cbe"));
+    EXPECT_EQ(cm.settings.fileName, "/job/K-1.cbe");
+    EXPECT_EQ(cm.showSave(dialog), std::nullopt);  // cancelled
+    EXPECT_EQ(cm.settings.fileName, "/job/K-1.cbe");
+    ASSERT_EQ(dialog.uses.size(), 2u);
+    EXPECT_EQ(dialog.uses[1].settings.title, "Open Cabinet");
+    EXPECT_TRUE(dialog.uses[1].save);
+}
+
+TEST(Paths, FixedWindowsPathsMapIntoTheProgramFolder) {
+    QTemporaryDir dir;
+    QFile f(dir.filePath("Tallies.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Paths paths(dir.path());
+    EXPECT_EQ(paths.file("KELOSTDS.DAT"), dir.filePath("KELOSTDS.DAT"));
+    EXPECT_EQ(paths.fixedPath("C:\\VELDORS\\QXWIN\\TALLIES.TXT"), dir.filePath("Tallies.txt"));  // any case
+    EXPECT_EQ(paths.fixedPath("C:\\VELDORS\\QXWIN\\RECKONPAD.TXT"), dir.filePath("RECKONPAD.TXT"));
+}
+
+TEST(TextFiles, ReadsUtf8OrWindows1252AndWritesWhole) {
+    QTemporaryDir dir;
+    const QString utf8 = dir.filePath("a.txt"), latin = dir.filePath("b.txt");
+    ASSERT_TRUE(WriteTextFile(utf8, QString::fromUtf8("34 \xC2\xBD\n")));
+    EXPECT_EQ(ReadTextFile(utf8), QString::fromUtf8("34 \xC2\xBD\n"));
+    QFile f(latin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("caf\xE9 \x80");
+    f.close();
+    EXPECT_EQ(ReadTextFile(latin), QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
+    EXPECT_EQ(ReadTextFile(dir.filePath("missing.txt")), std::nullopt);
+    // A failed write leaves the old file whole.
+    EXPECT_FALSE(WriteTextFile(dir.filePath("a.txt/inside"), "x"));
+    EXPECT_EQ(ReadTextFile(utf8), QString::fromUtf8("34 \xC2\xBD\n"));
+}
