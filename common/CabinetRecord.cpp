@@ -1,5 +1,5 @@
 // The cabinet record's 511-byte codec, ClearCabinetRecord and the record
-// files (Part 1.101; design: Files).
+// files.
 
 #include "CabinetRecord.h"
 
@@ -125,7 +125,7 @@ std::string TrimmedText(std::string_view text) {
 }
 
 void ClearCabinetRecord(CabinetRecord& record) {
-    // Field 86, DoorOverlayBottom, keeps its value (Part 1.101).
+    // Field 86, DoorOverlayBottom, keeps its value.
 #define TREVANO_CLEAR_FIELD(num, off, width, kind, name) \
     if constexpr (num != 86) Clear(record.name);
     TREVANO_CABINET_RECORD_FIELDS(TREVANO_CLEAR_FIELD)

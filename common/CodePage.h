@@ -1,5 +1,5 @@
 #pragma once
-// The single-byte code page of the record files' text fields (design: Files):
+// The single-byte code page of the record files' text fields:
 // Windows-1252, converted to and from the UTF-8 text that the screens show.
 
 #include <string>

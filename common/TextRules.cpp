@@ -1,5 +1,5 @@
 // Inch-fraction text, decimal text, the typed-text readers and the input
-// filter (Part 1.103; piece-01 Conventions; design: Suite-wide answers).
+// filter.
 // Locale-independent: numbers are written with std::to_chars and read with
 // std::from_chars or by hand, never with printf/strtod.
 
@@ -57,7 +57,7 @@ std::optional<double> DigitsToDouble(bool negative, const std::string& intDigits
     return negative ? -value : value;
 }
 
-// P of Part 1.103 (also the plain-number reading of the Conventions): blanks
+// The piece reader of a fraction (also the plain-number reading): blanks
 // are skipped wherever they stand, a leading "-" (or "+") gives the sign,
 // then digits and one decimal point are taken until the first character that
 // cannot continue the number; a text with no number reads as 0. Like BASIC's
@@ -264,9 +264,8 @@ std::string FormatInchFraction(float value) {
         return DecimalText(value);
     }
     const float x = static_cast<float>(sum);
-    // 2. w = the largest whole number not above x. The original holds it in
-    // 16 bits; we hold it wide (design: Suite-wide answers), so 40000 gives
-    // " 40000". Beyond 2^62 every float is whole and no int64 holds it: the
+    // 2. w = the largest whole number not above x, held wide rather than in
+    // 16 bits, so 40000 gives " 40000". Beyond 2^62 every float is whole and no int64 holds it: the
     // whole part is written as its decimal text (" 1E+20").
     const double floorX = std::floor(static_cast<double>(x));
     if (std::fabs(floorX) >= 4611686018427387904.0) return DecimalText(x);
@@ -309,7 +308,7 @@ std::optional<float> ParseInchFraction(std::string_view text) {
     std::optional<float> numerator;
     if (b != std::string_view::npos) {
         // The first blank after the "/" ("3/4 1"): the numerator piece would
-        // have a negative length; no value (design: Suite-wide answers).
+        // have a negative length; no value.
         if (b > s) return std::nullopt;
         whole = ReadLeadingNumber(t.substr(0, b + 1));          // the first b characters
         numerator = ReadLeadingNumber(t.substr(b + 1, s - b));  // after the blank, up to the "/"
@@ -336,7 +335,7 @@ std::string KeepAllowedChars(std::string_view text, std::string_view allowed) {
     return kept;
 }
 
-// The longest leading number of the text (Part 2.103, step 4.3): an
+// The longest leading number of the text: an
 // optional minus sign, digits and one decimal point; 0 when there is none.
 // "1.2.3" reads 1.2, "5-3" reads 5, "-" and "--5" read 0. A number too large
 // for a float (a long run of digits) also reads 0, so that nothing infinite
@@ -345,8 +344,7 @@ float ReadPlainNumber(std::string_view filtered) {
     return ReadLeadingNumber(filtered).value_or(0.0f);
 }
 
-// The leave rule of a dimension box (overview, Conventions; Part 2.103
-// step 4): t = the trimmed text. If t filtered with "0123456789/- " holds a
+// The leave rule of a dimension box: t = the trimmed text. If t filtered with "0123456789/- " holds a
 // "/", the value is ParseInchFraction of that filtered text, trimmed.
 // Otherwise the value is the plain-number reading of t itself filtered with
 // "0123456789.-": the second filter works on the trimmed original text, not

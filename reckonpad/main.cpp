@@ -1,13 +1,16 @@
-// Reckonpad: until its screens are built, an empty window with its name.
+// Reckonpad: the shop calculator in fractional inches, decimal inches and
+// millimetres. It takes no arguments and ends when its last window closes.
 #include <QApplication>
-#include <QWidget>
+
+#include "platform/Services.h"
+#include "reckonpad/ui/ReckonpadProgram.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reckonpad"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Reckonpad"));
-    window.resize(639, 479);
-    window.show();
+    QApplication::setQuitOnLastWindowClosed(false);
+    trevano::QtServices services;
+    reckonpad::ReckonpadProgram program(services.services(), [] { QCoreApplication::quit(); });
+    program.start();
     return app.exec();
 }

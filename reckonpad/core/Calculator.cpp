@@ -15,7 +15,12 @@ const std::string& Calculator::text(Display display) const {
 }
 
 std::string& Calculator::textRef(Display display) {
-    return const_cast<std::string&>(static_cast<const Calculator&>(*this).text(display));
+    switch (display) {
+        case Display::FRACS: return fracs_;
+        case Display::DECIMALL: return decimall_;
+        case Display::MM: break;
+    }
+    return mm_;
 }
 
 Display Calculator::currentDisplay() const {

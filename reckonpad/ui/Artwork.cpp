@@ -40,11 +40,11 @@ QPixmap WoodGrainPicture() {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             // Growth rings: bands along x whose position sways slowly.
-            const double sway = 9 * std::sin(x / 61.0 + y / 97.0) + 4 * std::sin(x / 23.0 + 1.7);
-            const double ring = std::sin((y + sway) * 0.42 + 2.5 * std::sin(y / 31.0));
+            const double sway = 5 * std::sin(x / 170.0 + y / 90.0) + 1.5 * std::sin(x / 53.0 + 1.7);
+            const double ring = std::sin((y + sway) * 0.55 + 3.0 * std::sin(y / 37.0));
             double t = 0.5 + 0.35 * ring;
             t = t * t;  // narrow dark late-wood lines, wide light early wood
-            t += 0.18 * (FibreNoise(x, y) - 0.5) + 0.06 * (Noise(x, y) - 0.5);
+            t += 0.22 * (FibreNoise(x, y) - 0.5) + 0.06 * (Noise(x, y) - 0.5);
             // A gentle figure across the board.
             t += 0.08 * std::sin(x / 140.0 + y / 45.0);
             t = std::clamp(t, 0.0, 1.0);

@@ -1,4 +1,4 @@
-// Part 1.101: the record, its codec and ClearCabinetRecord; Part 1.102:
+// The record, its codec and ClearCabinetRecord; the part sizes:
 // ClearComputedDims.
 
 #include "common/CabinetRecord.h"

@@ -1,4 +1,4 @@
-// Part 1.101 and the design's Files: reading never creates a file, a short
+// Record files: reading never creates a file, a short
 // file reads zero-filled, a write is atomic and keeps bytes after record 1.
 
 #include "common/CabinetRecord.h"

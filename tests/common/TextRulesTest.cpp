@@ -1,4 +1,4 @@
-// Part 1.103 (and the Conventions' dimension leave rule): every edge case
+// The text rules (and the dimension leave rule): every edge case
 // with a definite result, as tables, plus the suite-wide answers.
 
 #include "common/TextRules.h"
@@ -53,7 +53,7 @@ TEST(InchFraction, FormatsEveryDenominator) {
 }
 
 TEST(InchFraction, WholePartIsWideAndOddValuesDoNotFail) {
-    // The original's 16-bit whole part would overflow (design: Suite-wide answers).
+    // A 16-bit whole part would overflow here.
     EXPECT_EQ(FormatInchFraction(40000.0f), " 40000");
     EXPECT_EQ(FormatInchFraction(40000.5f), " 40000 1/2 ");
     EXPECT_EQ(FormatInchFraction(-40000.5f), "-40001 1/2 ");

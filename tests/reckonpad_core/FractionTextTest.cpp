@@ -14,6 +14,8 @@ struct EntryCase {
     std::optional<double> value;  // no value: the entry is incomplete
 };
 
+std::ostream& operator<<(std::ostream& out, const EntryCase& c) { return out << "\"" << c.entry << "\""; }
+
 class ParseFractionEntryTest : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(ParseFractionEntryTest, TakesTheEntry) {
@@ -41,6 +43,8 @@ struct FormatCase {
     double value;
     const char* text;
 };
+
+std::ostream& operator<<(std::ostream& out, const FormatCase& c) { return out << "\"" << c.text << "\""; }
 
 class FormatFraction128Test : public ::testing::TestWithParam<FormatCase> {};
 

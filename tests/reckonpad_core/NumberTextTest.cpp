@@ -15,6 +15,8 @@ struct DecimalCase {
     const char* text;
 };
 
+std::ostream& operator<<(std::ostream& out, const DecimalCase& c) { return out << c.text; }
+
 class DecimalTextTest : public ::testing::TestWithParam<DecimalCase> {};
 
 TEST_P(DecimalTextTest, WritesPlainOrExponentForm) {
@@ -47,6 +49,8 @@ struct ReadCase {
     const char* text;
     double value;
 };
+
+std::ostream& operator<<(std::ostream& out, const ReadCase& c) { return out << "\"" << c.text << "\""; }
 
 class ReadLeadingNumberTest : public ::testing::TestWithParam<ReadCase> {};
 
