@@ -4,6 +4,7 @@
 #include "boxdesk/base/BaseCutlists.h"
 #include "common/CabinetRecord.h"
 #include "computations/BaseComputations.h"
+#include "tests/computations/BaseCabinetExample.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,57 +16,17 @@ namespace {
 
 using namespace trevano;
 
+// The reference cabinet of the tests, with sizes that are not whole
+// sixty-fourths, so the lists take their longer paths.
 CabinetRecord BenchCabinet(const char* type, const char* units, const char* sink) {
-    CabinetRecord c{};
-    SetText(c.JobName, "SMITH KITCHEN");
-    SetText(c.Orientation, "B");
+    CabinetRecord c = testing::ExampleBaseCabinet();
     SetText(c.CabinetType, type);
-    SetText(c.CabinetID, "BASE 1");
     SetText(c.Units, units);
     SetText(c.SinkBox, sink);
-    SetText(c.FullTop, "N");
-    SetText(c.BaseShelves, "Y");
     c.CabinetLength = 30.1f;
-    c.CabinetHeight = 34.5f;
-    c.CabinetDepth = 24;
-    c.KickHeight = 4;
-    c.KickExtension = 1.3f;
-    c.NailerHeight = 4;
     c.EndThickness = 0.73f;
-    c.FloorThickness = 0.75f;
-    c.NailerThickness = 0.75f;
-    c.PartitionThickness = 0.25f;
-    c.BackThickness = 0.25f;
-    c.BackConstruction = 2;
-    c.EndDado = 0.375f;
-    c.FloorDado = 0.375f;
-    c.NailerDado = 0.375f;
-    c.TopRailHeight = 0.75f;
-    c.RailHeight = 1.5f;
     c.DrawerOpeningHeight = 5.3f;
-    c.DoorOverlayEnds = 0.625f;
-    c.DoorOverlayTop = 0.5f;
-    c.DoorOverlayBottom = 0.5f;
-    c.FrontOverlayTop = 0.5f;
-    c.FrontOverlayBottom = 0.5f;
-    c.DoubleDoorSpacing = 0.125f;
-    c.DrawerSideClearance = 1.0625f;
-    c.DrawerHeightClearance = 0.5f;
-    c.DrawerBoxDepth = 21;
-    c.DovetailDepth = 0.375f;
-    c.DrawerBoxConstruction = 2;
-    c.DrawerMaterialThickness = 0.5f;
-    c.DrawerBottomThickness = 0.375f;
-    c.DrawerDadoDepth = 0.375f;
-    c.ShelfSpacing = 12;
-    c.ShelfFrontClearance = 0.25f;
-    c.ShelfClipClearance = 0.25f;
-    c.DoorEdging = 0.0625f;
-    c.FrontEdging = 0.0625f;
-    c.BoxEdging = 0.0625f;
-    c.TopRailWidth = 2.5f;
-    c.RailWidth = 1.5f;
-    c.TopSupportWidth = 4;
+    c.KickExtension = 1.3f;
     return c;
 }
 
