@@ -8,6 +8,9 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Boxdesk"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // One look on every desktop: the screens draw their own 3-D buttons and
+    // panels; Fusion gives the boxes, lists and scroll bars around them.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     trevano::QtServices services;
     trevano::Boxdesk app(services.services());
     app.start();

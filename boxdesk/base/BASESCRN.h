@@ -1,22 +1,31 @@
 #pragma once
-// BASESCRN: the base cabinet input screen (being built). The controls other
-// screens fill or read are public, under their form names.
+// BASESCRN: the base cabinet input screen. Each box stores its field of
+// CurrentCabinet when it is left; the screen keeps no value of its own but
+// the sink option and the kick-side boxes. The controls other screens fill
+// or read are public, under their form names.
 
+#include "BaseFacePicture.h"
+#include "common/CabinetRecord.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
+#include <string>
 
 namespace trevano {
 
 class Boxdesk;
+enum class BaseCheckedBox;
 
 class BASESCRN : public Form {
     Q_OBJECT
 public:
     explicit BASESCRN(Boxdesk& app);
+    ~BASESCRN() override;
 
     QLineEdit* CABID = nullptr;
     QLineEdit* CABLGTH = nullptr;
@@ -35,8 +44,58 @@ public:
     QLineEdit* txtCabNotes = nullptr;
     CommandButton* PRDCLIST = nullptr;
 
+    CommandButton* VIEWELEV = nullptr;
+    CommandButton* SAVECAB = nullptr;
+    CommandButton* butNEWCAB = nullptr;
+    CommandButton* SSCommand1 = nullptr;
+    CommandButton* SSCommand2 = nullptr;
+    CommandButton* SSCommand4 = nullptr;
+    CommandButton* SSCommand7 = nullptr;
+
+    QLabel* Label8 = nullptr;   // "Sink Box?"
+    QLabel* Label9 = nullptr;   // "Cabinet Notes:"
+    QLabel* Label10 = nullptr;  // "Kick Extension?"
+    QLabel* Label11 = nullptr;  // "Left"
+    QLabel* Label12 = nullptr;  // "Right"
+    QLabel* Label14 = nullptr;  // "Drawer Opening Height -:"
+
+    BaseFacePicture picture;
+
+    // What a repaint applies from CurrentCabinet: the kick group shown only
+    // with a kick, and the drawer row and rails by the cabinet type.
+    void applyRepaintRules();
+
+    // The button handlers.
+    void PRDCLIST_Click();
+    void SAVECAB_Click();
+    void butNEWCAB_Click();
+    void SSCommand1_Click();
+    void SSCommand2_Click();
+    void SSCommand4_Click();
+    void SSCommand7_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void buildInputPanel();
+    void buildButtonPanel();
+    void buildNotes();
+    void buildTabOrder();
+    void wireDimensionBox(QLineEdit* box, float CabinetRecord::*field, std::function<QWidget*()> successor,
+                          std::function<void()> afterLeave = {});
+    void wireTextBoxes();
+    void wireGuides();
+    void KickSide_Click(QCheckBox* clicked, QCheckBox* other, char side);
+    void showKickGroup(bool visible);
+    void storeSinkChoice();
+    void failCheck(const std::string& message, BaseCheckedBox box);
+    QWidget* afterENDOVLY() const;
+
     Boxdesk& app_;
+    bool closing_ = false;
 };
 
 }  // namespace trevano

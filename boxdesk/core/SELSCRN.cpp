@@ -1,7 +1,374 @@
 #include "SELSCRN.h"
 
+#include "Boxdesk.h"
+#include "BoxdeskArt.h"
+#include "InputScreens.h"
+#include "LoadSavedCabinet.h"
+#include "QUITDILG.h"
+#include "TXTFILE.h"
+#include "TitleStrip.h"
+#include "boxdesk/base/BASESCRN.h"
+#include "boxdesk/drawers/SDSCRN.h"
+#include "boxdesk/overhead/OVHDSCRN.h"
+#include "boxdesk/standards/StandardsOpeners.h"
+#include "common/CodePage.h"
+#include "common/TextRules.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
 namespace trevano {
 
-SELSCRN::SELSCRN(Boxdesk& app) : app_(app) { setObjectName(QStringLiteral("SELSCRN")); }
+namespace {
+
+// A picture box of one colour; the footer strip also carries a few dark
+// grey bars behind its buttons.
+class PictureBox final : public QWidget {
+public:
+    PictureBox(QWidget* parent, QColor colour, bool footer) : QWidget(parent), colour_(colour), footer_(footer) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), colour_);
+        if (footer_) {
+            p.setPen(QPen(QColor(128, 128, 128), 1));
+            p.drawLine(0, 0, width(), 0);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(56, 56, 56));
+            for (int i = 0; i < 3; ++i) {
+                const int y = height() / 2 - 9 + i * 7;
+                p.drawRoundedRect(QRectF(6, y, 26 - i * 6, 4), 2, 2);
+                p.drawRoundedRect(QRectF(width() - 32 + i * 6, y, 26 - i * 6, 4), 2, 2);
+            }
+        } else {
+            // A sunken 3-D border.
+            p.setPen(QColor(64, 64, 64));
+            p.drawLine(0, 0, width() - 1, 0);
+            p.drawLine(0, 0, 0, height() - 1);
+            p.setPen(QColor(230, 230, 230));
+            p.drawLine(0, height() - 1, width() - 1, height() - 1);
+            p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        }
+    }
+
+private:
+    QColor colour_;
+    bool footer_;
+};
+
+QString FromRecord(const std::string& bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }
+
+void SetBox(QLineEdit* box, const QString& text) {
+    if (box) box->setText(text);
+}
+
+}  // namespace
+
+SELSCRN::SELSCRN(Boxdesk& app) : app_(app) {
+    setObjectName(QStringLiteral("SELSCRN"));
+    setWindowTitle(QStringLiteral("Cabinet Selection Screen"));
+    SetBackColor(this, kDarkTeal);
+    setFormSizeTwips(9585, 7185);
+
+    auto button = [this](QWidget* parent, const char* name, const QString& caption, const QFont& font, double l,
+                         double t, double w, double h) {
+        auto* b = place(new CommandButton(caption, parent), l, t, w, h);
+        b->setObjectName(QString::fromLatin1(name));
+        Make3DButton(b, font);
+        return b;
+    };
+    auto panel = [this](QWidget* parent, const char* name, double l, double t, double w, double h) {
+        auto* p = place(new SelectionPanel(parent), l, t, w, h);
+        p->setObjectName(QString::fromLatin1(name));
+        return p;
+    };
+    const QFont courier = CourierNewFont(9.75);
+    const QColor workspace = ColorFromBgr(kWorkspace);
+
+    // Title strip with the exit button at its right end.
+    Picture5 = MakeTitleStrip(*this, 9465, 750);
+    SSCommand4 = button(this, "SSCommand4", QStringLiteral("Exit"), CourierNewFont(12), 8130, 150, 1140, 450);
+
+    // Orientation box.
+    Picture1 = place(new PictureBox(this, workspace, false), 300, 840, 8865, 1320);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    OrientationHeading =
+        place(HeadingLabel(QStringLiteral("CABINET ORIENTATION"), Picture1, courier, 0x800000, 0xFFFFFF), 2782, 90,
+              3300, 300, ControlKind::Label);
+    OrientationHeading->setObjectName(QStringLiteral("OrientationHeading"));
+    setDesignFont(OrientationHeading, 9.75);
+    BaseButBack = panel(Picture1, "BaseButBack", 1125, 510, 2550, 660);
+    BASE = button(Picture1, "BASE", QStringLiteral("BASE"), courier, 1200, 585, 2400, 510);
+    OhButBack = panel(Picture1, "OhButBack", 5190, 510, 2550, 660);
+    OVERHEAD = button(Picture1, "OVERHEAD", QStringLiteral("OVERHEAD"), courier, 5265, 585, 2400, 510);
+
+    SSCommand2 = button(this, "SSCommand2", QStringLiteral("&Help"), courier, 4057, 2235, 1350, 345);
+
+    // Type box: two rows of three base types; the overhead types in one row
+    // across the middle.
+    Picture2 = place(new PictureBox(this, workspace, false), 300, 2655, 8865, 2715);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    TypeHeading = place(HeadingLabel(QStringLiteral("CABINET TYPE OPTIONS"), Picture2, courier, 0x800000, 0xFFFFFF),
+                        2782, 90, 3300, 300, ControlKind::Label);
+    TypeHeading->setObjectName(QStringLiteral("TypeHeading"));
+    setDesignFont(TypeHeading, 9.75);
+
+    struct Spec {
+        CommandButton** button;
+        SelectionPanel** panel;
+        const char* buttonName;
+        const char* panelName;
+        const char* tip;
+        const char* code;
+        int column;
+        double rowTop;
+        bool overhead;
+    };
+    const double row1 = 450, row2 = 1560, middle = 1005;
+    const Spec specs[9] = {
+        {&BASE1d, &SdButBack, "BASE1d", "SdButBack", "One Door", "B1D", 0, row1, false},
+        {&BASE2d, &DdButBack, "BASE2d", "DdButBack", "Two Doors", "B2D", 1, row1, false},
+        {&BASE2d2d, &DdDdButBack, "BASE2d2d", "DdDdButBack", "Two Drawers over Two Doors", "B2D2D", 2, row1, false},
+        {&BASE1d1d, &SdSdButBack, "BASE1d1d", "SdSdButBack", "One Drawer over One Door", "B1D1D", 0, row2, false},
+        {&BASE2d1d, &DdSdButBack, "BASE2d1d", "DdSdButBack", "One Drawer over Two Doors", "B2D1D", 1, row2, false},
+        {&BASEsd, &StkdButBack, "BASEsd", "StkdButBack", "Stack of Drawers", "SD", 2, row2, false},
+        {&OH1d, &SdOhButBack, "OH1d", "SdOhButBack", "One Door", "OH1D", 0, middle, true},
+        {&OH2d, &DdOhButBack, "OH2d", "DdOhButBack", "Two Doors", "OH2D", 1, middle, true},
+        {&OhMicro, &OhMicroButBack, "OhMicro", "OhMicroButBack", "MicroWave Cabinet", "OHM", 2, middle, true},
+    };
+    const double buttonW = 1650, buttonH = 930, gapX = 900;
+    const double firstPanel = (8865 - 3 * (buttonW + 150) - 2 * gapX) / 2;
+    for (int i = 0; i < 9; ++i) {
+        const Spec& s = specs[i];
+        const double panelLeft = firstPanel + s.column * (buttonW + 150 + gapX);
+        *s.panel = panel(Picture2, s.panelName, panelLeft, s.rowTop, buttonW + 150, buttonH + 150);
+        *s.button = button(Picture2, s.buttonName, QString(), courier, panelLeft + 75, s.rowTop + 75, buttonW, buttonH);
+        CommandButton* b = *s.button;
+        b->setToolTip(QString::fromLatin1(s.tip));
+        const QSize icon = b->size() - QSize(10, 8);
+        b->setIcon(QIcon(CabinetTypePicture(QString::fromLatin1(s.code), icon.width(), icon.height())));
+        b->setIconSize(icon);
+        b->setAccessibleName(QString::fromLatin1(s.tip));
+        types_[i] = {b, *s.panel, s.code, s.overhead};
+        if (s.overhead) {
+            b->hide();
+            (*s.panel)->hide();
+        }
+        const TypeChoice* choice = &types_[i];
+        connect(b, &QPushButton::clicked, this, [this, choice] { TypeButton_Click(*choice); });
+    }
+
+    ACCEPT = button(this, "ACCEPT", QStringLiteral("ACCEPT"), TimesNewRomanFont(12), 3832, 5445, 1800, 420);
+
+    // Footer strip.
+    Picture3 = place(new PictureBox(this, ColorFromBgr(0x202020), true), 0, 5955, 9465, 825);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    SSCommand5 = button(Picture3, "SSCommand5", QStringLiteral("Job Notes"), CourierNewFont(11.25), 600, 150, 1440, 525);
+    Accessories = button(Picture3, "Accessories", QStringLiteral("TALLYBOOK"), courier, 2160, 75, 2100, 315);
+    Accessories->setToolTip(QStringLiteral("Master cut lists of a whole job"));
+    Command1 = button(Picture3, "Command1", QStringLiteral("STILECRAFT"), courier, 2160, 435, 2100, 315);
+    Command1->setToolTip(QStringLiteral("Panel doors and drawer fronts of a whole job"));
+    SSCommand3 = button(Picture3, "SSCommand3", QString(), courier, 4402, 60, 660, 705);
+    SSCommand3->setToolTip(QStringLiteral("Calculator"));
+    SSCommand3->setIcon(QIcon(CalculatorPicture(36, 40)));
+    SSCommand3->setIconSize(QSize(36, 40));
+    STANEDIT = button(Picture3, "STANEDIT", QStringLiteral("Edit Cabinet Standards"), courier, 5205, 75, 3660, 315);
+    LOADCAB = button(Picture3, "LOADCAB", QStringLiteral("Load Saved Cabinet Data"), courier, 5205, 435, 3660, 315);
+
+    connect(BASE, &QPushButton::clicked, this, &SELSCRN::BASE_Click);
+    connect(OVERHEAD, &QPushButton::clicked, this, &SELSCRN::OVERHEAD_Click);
+    connect(ACCEPT, &QPushButton::clicked, this, &SELSCRN::ACCEPT_Click);
+    connect(SSCommand2, &QPushButton::clicked, this, &SELSCRN::SSCommand2_Click);
+    connect(SSCommand4, &QPushButton::clicked, this, &SELSCRN::SSCommand4_Click);
+    connect(SSCommand5, &QPushButton::clicked, this, &SELSCRN::SSCommand5_Click);
+    connect(Accessories, &QPushButton::clicked, this, &SELSCRN::Accessories_Click);
+    connect(Command1, &QPushButton::clicked, this, &SELSCRN::Command1_Click);
+    connect(SSCommand3, &QPushButton::clicked, this, &SELSCRN::SSCommand3_Click);
+    connect(STANEDIT, &QPushButton::clicked, this, &SELSCRN::STANEDIT_Click);
+    connect(LOADCAB, &QPushButton::clicked, this, &SELSCRN::LOADCAB_Click);
+
+    // Load: rescale, then centre on the screen.
+    ScaleFormToScreen(*this);
+    CentreOnScreen(*this);
+}
+
+void SELSCRN::setNavy(bool base, bool overhead) {
+    for (const TypeChoice& t : types_) {
+        if ((t.overhead ? overhead : base) && t.panel->isSelected()) {
+            if (app_.state.SelectedCabinetType == t.code) app_.state.SelectedCabinetType.clear();
+        }
+        if (t.overhead ? overhead : base) t.panel->setBackColor(kNavy);
+    }
+}
+
+void SELSCRN::showGroup(bool overhead) {
+    for (const TypeChoice& t : types_) {
+        t.button->setVisible(t.overhead == overhead);
+        t.panel->setVisible(t.overhead == overhead);
+    }
+}
+
+void SELSCRN::TypeButton_Click(const TypeChoice& choice) {
+    if (!choice.panel->isSelected()) {
+        app_.state.SelectedCabinetType = choice.code;
+        choice.panel->setBackColor(kBrightBlue);
+        for (const TypeChoice& t : types_)
+            if (t.overhead == choice.overhead && t.panel != choice.panel) t.panel->setBackColor(kNavy);
+    } else {
+        choice.panel->setBackColor(kNavy);
+        app_.state.SelectedCabinetType.clear();
+    }
+}
+
+void SELSCRN::BASE_Click() {
+    if (!BaseButBack->isSelected()) {
+        BaseButBack->setBackColor(kBrightBlue);
+        app_.state.SelectedOrientation = "B";
+        OhButBack->setBackColor(kNavy);
+        setNavy(false, true);
+        showGroup(false);
+    } else {
+        setNavy(false, true);
+        BaseButBack->setBackColor(kNavy);
+        app_.state.SelectedOrientation.clear();
+    }
+}
+
+void SELSCRN::OVERHEAD_Click() {
+    if (!OhButBack->isSelected()) {
+        OhButBack->setBackColor(kBrightBlue);
+        app_.state.SelectedOrientation = "O";
+        BaseButBack->setBackColor(kNavy);
+        showGroup(true);
+        setNavy(true, true);
+    } else {
+        OhButBack->setBackColor(kNavy);
+        showGroup(false);
+        setNavy(true, true);
+        app_.state.SelectedOrientation.clear();
+    }
+}
+
+void SELSCRN::ACCEPT_Click() {
+    BoxdeskState& s = app_.state;
+    if (TrimmedText(s.SelectedOrientation).empty()) {
+        app_.services.messages.exclamation(QStringLiteral("YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'ORIENTATION'."));
+        return;
+    }
+    if (TrimmedText(s.SelectedCabinetType).empty()) {
+        app_.services.messages.exclamation(QStringLiteral("YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'TYPE'."));
+        return;
+    }
+
+    // The shop standards, record 1 of "KELOSTDS.DAT". A missing or short
+    // file reads zero-filled (and is not created); one that cannot be read
+    // changes nothing.
+    const QString path = app_.services.paths.existingFile(QStringLiteral("KELOSTDS.DAT"));
+    const RecordFileRead read = ReadRecordFile(std::filesystem::path(path.toStdString()));
+    if (read.status == RecordFileStatus::Unreadable) {
+        app_.services.messages.exclamation(QStringLiteral("THE CABINET STANDARDS FILE COULD NOT BE READ."));
+        return;
+    }
+    s.CurrentCabinet = read.record;
+    CabinetRecord& c = s.CurrentCabinet;
+    SetText(c.CabinetNotes, "");
+    SetText(c.Orientation, s.SelectedOrientation);
+    SetText(c.CabinetType, s.SelectedCabinetType);
+
+    const char units = c.Units[0];
+    const auto text = [units](float value) { return QString::fromStdString(DimensionText(value, units)); };
+    const QString notes = FromRecord(Trimmed(c.CabinetNotes));
+
+    Form* screen = nullptr;
+    QLineEdit* cabId = nullptr;
+    switch (InputScreenFor(s.SelectedOrientation, s.SelectedCabinetType)) {
+    case InputScreenKind::Drawers: {
+        SDSCRN& sd = app_.sdscrn();
+        SetBox(sd.CABID, QString());
+        SetBox(sd.CABLGTH, QString());
+        SetBox(sd.DOHGT, text(c.DrawerOpeningHeight));
+        SetBox(sd.NUMOPENS, QString());
+        SetBox(sd.BDH, QString());
+        SetBox(sd.CABHGT, text(c.CabinetHeight));
+        SetBox(sd.CABDPTH, text(c.CabinetDepth));
+        SetBox(sd.KICKHGT, text(c.KickHeight));
+        SetBox(sd.EndThickness, text(c.EndThickness));
+        SetBox(sd.TopRailHeight, text(c.TopRailHeight));
+        SetBox(sd.BRHGT, text(c.RailHeight));
+        SetBox(sd.txtCabNotes, notes);
+        screen = &sd, cabId = sd.CABID;
+        break;
+    }
+    case InputScreenKind::Base: {
+        BASESCRN& base = app_.basescrn();
+        SetBox(base.CABID, QString());
+        SetBox(base.CABLGTH, QString());
+        SetBox(base.CABHGT, text(c.CabinetHeight));
+        SetBox(base.CABDPTH, text(c.CabinetDepth));
+        SetBox(base.KICKHGT, text(c.KickHeight));
+        SetBox(base.DOHGT, text(c.DrawerOpeningHeight));
+        SetBox(base.EndThickness, text(c.EndThickness));
+        SetBox(base.TopRailHeight, text(c.TopRailHeight));
+        SetBox(base.ENDOVLY, text(c.DoorOverlayEnds));
+        SetBox(base.txtCabNotes, notes);
+        screen = &base, cabId = base.CABID;
+        break;
+    }
+    case InputScreenKind::Overhead: {
+        OVHDSCRN& oh = app_.ovhdscrn();
+        SetBox(oh.CABID, QString());
+        SetBox(oh.CABLGTH, QString());
+        SetBox(oh.CABHGT, text(c.OHCabinetHeight));
+        SetBox(oh.CABDPTH, text(c.OHCabinetDepth));
+        SetBox(oh.BMATTHCK, text(c.OHEndThickness));
+        SetBox(oh.DOOROVLY, text(c.OHDoorOverlayEnds));
+        SetBox(oh.txtCabNotes, notes);
+        const bool microwave = TrimmedText(s.SelectedCabinetType) == "OHM";
+        oh.labNumDoors->setVisible(microwave);
+        oh.OneDoor->setVisible(microwave);
+        oh.TwoDoor->setVisible(microwave);
+        screen = &oh, cabId = oh.CABID;
+        break;
+    }
+    }
+
+    // Hand-over: the input screen takes this screen's place.
+    screen->show();
+    CopyFormGeometry(*this, *screen);
+    hide();
+    screen->raise();
+    screen->activateWindow();
+    if (cabId) cabId->setFocus(Qt::OtherFocusReason);
+}
+
+void SELSCRN::SSCommand2_Click() {
+    TXTFILE& help = app_.txtfile();
+    help.show();
+    help.raise();
+    help.activateWindow();
+    help.setFocus();
+}
+
+void SELSCRN::SSCommand4_Click() {
+    QUITDILG& quit = app_.quitdilg();
+    quit.show();
+    quit.raise();
+}
+
+void SELSCRN::SSCommand5_Click() { app_.services.launcher.start(QStringLiteral("write.exe")); }
+void SELSCRN::Accessories_Click() { app_.services.launcher.start(QStringLiteral("TALLYBOOK.EXE")); }
+void SELSCRN::Command1_Click() { app_.services.launcher.start(QStringLiteral("STILECRAFT.EXE")); }
+void SELSCRN::SSCommand3_Click() { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); }
+void SELSCRN::STANEDIT_Click() { OpenShopStandards(app_); }
+void SELSCRN::LOADCAB_Click() { LoadSavedCabinet(app_); }
+
+void SELSCRN::closeEvent(QCloseEvent* event) {
+    QUITDILG& quit = app_.quitdilg();
+    quit.show();
+    quit.raise();
+    quit.activateWindow();
+    event->accept();
+}
 
 }  // namespace trevano

@@ -1,6 +1,8 @@
 #pragma once
-// SampleCabs: not built yet.
+// SampleCabs: the picture window of a typical base, sink or overhead box
+//, opened from the help viewer; one picture shows at a time.
 
+#include "BoxdeskArt.h"
 #include "platform/Form.h"
 
 namespace trevano {
@@ -11,6 +13,14 @@ class SampleCabs : public Form {
     Q_OBJECT
 public:
     explicit SampleCabs(Boxdesk& app);
+
+    QWidget* TypBase = nullptr;
+    QWidget* TypSink = nullptr;
+    QWidget* TypeOh = nullptr;
+
+    // Sets the caption, shows the one picture, hides the other two, then
+    // shows the window and gives it the focus.
+    void showPicture(TypicalBox kind);
 
 private:
     Boxdesk& app_;

@@ -2,12 +2,14 @@
 // SDSCRN: the stack-of-drawers input screen. Until the stack-of-drawers
 // design is built it holds only the boxes and kick controls the selection
 // screen, the loading of a saved cabinet, the cut list screen and the
-// standards editor use.
+// standards editor use, with New Cabinet, Help, the cabinet's own
+// standards and the exit. Produce Cutlist is shown but not yet available.
 
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace trevano {
@@ -34,7 +36,25 @@ public:
     QCheckBox* KickExtLeft = nullptr;
     QCheckBox* KickExtRight = nullptr;
     QLineEdit* KickExt = nullptr;
+    QLabel* labKickExt = nullptr;
+    QLabel* labKickLeft = nullptr;
+    QLabel* labKickRight = nullptr;
     CommandButton* PRDCLIST = nullptr;
+    CommandButton* butNEWCAB = nullptr;
+    CommandButton* SSCommand2 = nullptr;  // Help
+    CommandButton* SSCommand6 = nullptr;  // Modify This Cabinet's Standards
+    CommandButton* EXIT = nullptr;
+
+    // The paint rule: the kick-extension controls show while
+    // CurrentCabinet.KickHeight is greater than 0.
+    void updateKickControls();
+
+    void butNEWCAB_Click();
+    void EXIT_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Boxdesk& app_;

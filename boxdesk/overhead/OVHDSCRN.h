@@ -1,7 +1,9 @@
 #pragma once
 // OVHDSCRN: the overhead input screen. Until the overhead design is built it
 // holds only the boxes and options the selection screen, the loading of a
-// saved cabinet, the cut list screen and the standards editor use.
+// saved cabinet, the cut list screen and the standards editor use,
+// with New Cabinet, Help, the cabinet's own standards and the exit. Produce
+// Cutlist is shown but not yet available.
 
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
@@ -30,6 +32,16 @@ public:
     QRadioButton* OneDoor = nullptr;
     QRadioButton* TwoDoor = nullptr;
     CommandButton* PRDCLIST = nullptr;
+    CommandButton* butNEWCAB = nullptr;
+    CommandButton* SSCommand2 = nullptr;  // Help
+    CommandButton* SSCommand4 = nullptr;  // Modify This Cabinet's Standards
+    CommandButton* EXIT = nullptr;
+
+    void butNEWCAB_Click();
+    void EXIT_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Boxdesk& app_;

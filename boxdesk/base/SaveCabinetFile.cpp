@@ -1,0 +1,38 @@
+#include "SaveCabinetFile.h"
+
+#include "boxdesk/core/Boxdesk.h"
+#include "boxdesk/core/InputBoxRules.h"
+
+#include <filesystem>
+
+namespace trevano {
+
+QString ProposedCabinetFileName(const QString& idText) {
+    QString name = TrimBlanks(idText);
+    name.replace(u'/', u'-');
+    return name;
+}
+
+CabinetSaveResult SaveCurrentCabinet(Boxdesk& app, const QString& idText) {
+    FileDialogSettings& settings = app.CmDialog1.settings;
+    settings.filter = QStringLiteral("Cabinets (*.cbe)|*.cbe");
+    settings.fileName = ProposedCabinetFileName(idText);
+    settings.flags = dialog_flags::LongNames | dialog_flags::PathMustExist | dialog_flags::HideReadOnly |
+                     dialog_flags::OverwritePrompt;
+    // The dialog keeps its default extension for its other uses; a cabinet
+    // is always a ".cbe" file.
+    FileDialogSettings shown = settings;
+    shown.defaultExt = QStringLiteral("cbe");
+    const std::optional<QString> chosen = app.services.dialog.showSave(shown);
+    if (!chosen) return CabinetSaveResult::Cancelled;
+    settings.fileName = *chosen;
+
+    const QString path = WithDefaultExtension(*chosen, QStringLiteral("cbe"));
+    if (!WriteRecordFile(std::filesystem::path(path.toStdString()), app.state.CurrentCabinet)) {
+        app.services.messages.exclamation(QStringLiteral("THE FILE COULD NOT BE SAVED."), QString());
+        return CabinetSaveResult::Failed;
+    }
+    return CabinetSaveResult::Saved;
+}
+
+}  // namespace trevano

@@ -1,0 +1,57 @@
+#pragma once
+// The look shared by Boxdesk's screens: the fonts of the old forms (with
+// metric twins where the Windows fonts are missing), the 3-D button face and
+// the coloured selection panel of the selection screen.
+
+#include "platform/Twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+#include <cstdint>
+
+class QAbstractButton;
+class QLabel;
+
+namespace trevano {
+
+QFont CourierNewFont(double points, bool bold = true);
+QFont TimesNewRomanFont(double points, bool bold = true, bool italic = false);
+QFont MsSansSerifFont(double points, bool bold = true);
+
+// The old colours, &H00BBGGRR.
+inline constexpr std::uint32_t kNavy = 0x800000;        // a selection panel, not selected
+inline constexpr std::uint32_t kBrightBlue = 0xFF0000;  // a selection panel, selected
+inline constexpr std::uint32_t kDarkTeal = 0x404000;    // the main screens' background
+inline constexpr std::uint32_t kWorkspace = 0x808080;   // the application-workspace colour
+inline constexpr std::uint32_t kLightGrey = 0xC0C0C0;
+inline constexpr std::uint32_t kGrey = 0x808080;
+
+// A window, picture box or label filled with one colour (the text boxes it
+// holds keep their own white).
+void SetBackColor(QWidget* widget, std::uint32_t bgr);
+void SetForeColor(QWidget* widget, std::uint32_t bgr);
+
+// Grey bevelled face of the old 3-D buttons, for any push button.
+void Make3DButton(QAbstractButton* button, const QFont& font);
+
+// Threed.SSPanel: a raised 3-D frame whose back colour is its state.
+class SelectionPanel final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SelectionPanel(QWidget* parent = nullptr);
+    std::uint32_t backColor() const { return backColor_; }
+    void setBackColor(std::uint32_t bgr);
+    bool isSelected() const { return backColor_ == kBrightBlue; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::uint32_t backColor_ = kNavy;
+};
+
+// A bordered, centred heading label.
+QLabel* HeadingLabel(const QString& text, QWidget* parent, const QFont& font, std::uint32_t fore, std::uint32_t back);
+
+}  // namespace trevano

@@ -1,0 +1,129 @@
+#include "InputScreenKit.h"
+
+#include "Boxdesk.h"
+#include "BoxdeskLook.h"
+#include "InputBoxRules.h"
+#include "QUITDILG.h"
+#include "SELSCRN.h"
+#include "TXTFILE.h"
+#include "common/CodePage.h"
+#include "common/TextRules.h"
+#include "platform/CommandButton.h"
+#include "platform/Events.h"
+#include "platform/Form.h"
+
+#include <QSignalBlocker>
+
+namespace trevano {
+
+QLabel* BoxColumn::caption(const char* name, const QString& text) {
+    auto* label = form.place(new QLabel(text, &form), captionLeft, nextTop() + 30, captionWidth, 285,
+                             ControlKind::Label);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(CourierNewFont(9.75));
+    form.setDesignFont(label, 9.75);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetForeColor(label, 0xFFFFFF);
+    return label;
+}
+
+QLineEdit* BoxColumn::add(const char* name, const QString& captionText, int maxLength) {
+    caption((std::string("lab") + name).c_str(), captionText + QLatin1Char(':'));
+    auto* box = form.place(new QLineEdit(&form), boxLeft, nextTop(), boxWidth, 345, ControlKind::TextBox);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(CourierNewFont(9.75));
+    form.setDesignFont(box, 9.75);
+    box->setMaxLength(maxLength);
+    ++row;
+    return box;
+}
+
+void BindDimensionBox(Boxdesk& app, QLineEdit* box, float CabinetRecord::*field) {
+    SelectTrimmedTextOnFocus(box);
+    EmptyOnFirstKey(box, app.state.FirstKeyFlag);
+    OnLostFocus(box, [&app, box, field] {
+        LeaveDimensionBox(box, app.state.CurrentCabinet, field, app.state.FirstKeyFlag);
+    });
+}
+
+void BindTextBox(Boxdesk& app, QLineEdit* box, std::function<void(CabinetRecord&, const std::string&)> store) {
+    OnLostFocus(box, [&app, box, store] {
+        store(app.state.CurrentCabinet, Utf8ToWindows1252(box->text().trimmed().toStdString()));
+    });
+}
+
+void BindCountBox(Boxdesk& app, QLineEdit* box, std::int16_t CabinetRecord::*field) {
+    OnLostFocus(box, [&app, box, field] {
+        const std::string digits = KeepAllowedChars(box->text().toStdString(), "0123456789");
+        const long n = digits.empty() ? 0 : std::min(32767L, std::stol(digits.substr(0, 6)));
+        app.state.CurrentCabinet.*field = static_cast<std::int16_t>(n);
+        box->setText(QString::fromStdString(DecimalText(static_cast<int>(n))));
+    });
+}
+
+void BindKickControls(Boxdesk& app, QCheckBox* left, QCheckBox* right, QLineEdit* length) {
+    const auto ticked = [&app, left, right, length](QCheckBox* box, QCheckBox* other, const char* side) {
+        CabinetRecord& c = app.state.CurrentCabinet;
+        if (box->isChecked()) {
+            SetText(c.KickExtensionSide, side);
+            const QSignalBlocker block(other);
+            other->setChecked(false);
+            length->setEnabled(true);
+            length->setFocus(Qt::OtherFocusReason);
+        } else if (!left->isChecked() && !right->isChecked()) {
+            // Disabled first: a length box that had the focus is left (and
+            // stores what it held) before the extension is emptied.
+            length->setEnabled(false);
+            c.KickExtension = 0;
+            SetText(c.KickExtensionSide, "");
+            length->setText(QStringLiteral("0"));
+        }
+    };
+    QObject::connect(left, &QCheckBox::clicked, left, [=] { ticked(left, right, "L"); });
+    QObject::connect(right, &QCheckBox::clicked, right, [=] { ticked(right, left, "R"); });
+    BindDimensionBox(app, length, &CabinetRecord::KickExtension);
+}
+
+void ClearKickControls(QCheckBox* left, QCheckBox* right, QLineEdit* length) {
+    const QSignalBlocker blockLeft(left), blockRight(right);
+    left->setChecked(false);
+    right->setChecked(false);
+    length->setText(QStringLiteral("0"));
+    length->setEnabled(false);
+}
+
+CommandButton* InputScreenButton(Form& form, const char* name, const QString& caption, double left, double top,
+                                 double width, double height) {
+    auto* b = form.place(new CommandButton(caption, &form), left, top, width, height);
+    b->setObjectName(QString::fromLatin1(name));
+    Make3DButton(b, CourierNewFont(9.75));
+    return b;
+}
+
+void ReturnToSelection(Boxdesk& app, Form& from) {
+    SELSCRN& selection = app.selscrn();
+    selection.show();
+    CopyFormGeometry(from, selection);
+    from.hide();
+    selection.raise();
+    selection.activateWindow();
+    selection.setFocus();
+}
+
+void LeaveThroughExitDialog(Boxdesk& app, Form& from) {
+    from.hide();
+    QUITDILG& quit = app.quitdilg();
+    quit.show();
+    quit.raise();
+    quit.activateWindow();
+}
+
+void ShowHelpViewer(Boxdesk& app) {
+    TXTFILE& help = app.txtfile();
+    help.show();
+    help.raise();
+    help.activateWindow();
+    help.setFocus();
+}
+
+}  // namespace trevano

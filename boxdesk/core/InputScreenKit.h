@@ -1,0 +1,59 @@
+#pragma once
+// What the overhead and stack-of-drawers input screens share until their
+// full designs are built: captioned boxes that store their field of
+// CurrentCabinet when left, the kick-extension rule, New Cabinet's return
+// to the selection screen and the way out through the exit dialog.
+
+#include "common/CabinetRecord.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+
+namespace trevano {
+
+class Boxdesk;
+class CommandButton;
+class Form;
+
+// Lays out caption + box rows in twips, top to bottom.
+struct BoxColumn {
+    Form& form;
+    double captionLeft, boxLeft, top;
+    double captionWidth = 2700, boxWidth = 1440, rowHeight = 435;
+    int row = 0;
+    // A caption and a text box of at most maxLength characters.
+    QLineEdit* add(const char* name, const QString& caption, int maxLength);
+    // The caption and the place of the next row, for another control.
+    QLabel* caption(const char* name, const QString& text);
+    double nextTop() const { return top + row * rowHeight; }
+};
+
+// A dimension box: on leaving it the text is trimmed, filtered and read
+//, stored into the field and shown again by the units letter.
+void BindDimensionBox(Boxdesk& app, QLineEdit* box, float CabinetRecord::*field);
+// A text box: stored trimmed (Windows-1252) into the field when left.
+void BindTextBox(Boxdesk& app, QLineEdit* box, std::function<void(CabinetRecord&, const std::string&)> store);
+// The stack-of-drawers count: digits only, stored as a whole number.
+void BindCountBox(Boxdesk& app, QLineEdit* box, std::int16_t CabinetRecord::*field);
+
+// The kick-extension rule of the two side boxes and the length box.
+void BindKickControls(Boxdesk& app, QCheckBox* left, QCheckBox* right, QLineEdit* length);
+// New Cabinet's reset of the kick controls: both clear, "0", disabled.
+void ClearKickControls(QCheckBox* left, QCheckBox* right, QLineEdit* length);
+
+// A grey 3-D button of the input screens, placed in twips.
+CommandButton* InputScreenButton(Form& form, const char* name, const QString& caption, double left, double top,
+                                 double width, double height);
+
+// New Cabinet's hand-over back to the selection screen.
+void ReturnToSelection(Boxdesk& app, Form& from);
+// The exit button and the window box: the screen hides itself and the exit
+// dialog is shown.
+void LeaveThroughExitDialog(Boxdesk& app, Form& from);
+// The help viewer, over the calling screen.
+void ShowHelpViewer(Boxdesk& app);
+
+}  // namespace trevano

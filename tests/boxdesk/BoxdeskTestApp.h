@@ -1,0 +1,42 @@
+#pragma once
+// A Boxdesk application on test doubles, with a program folder of its own,
+// for driving the screens headless.
+
+#include "boxdesk/core/Boxdesk.h"
+#include "common/CabinetRecord.h"
+#include "platform/doubles/TestDoubles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace trevano {
+
+struct BoxdeskTestApp {
+    QTemporaryDir folder;
+    TestServices doubles{folder.path()};
+    bool ended = false;
+    Boxdesk app{doubles.services(), [this] { ended = true; }};
+
+    QString programFile(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    // "KELOSTDS.DAT" in the program folder.
+    void writeStandards(const CabinetRecord& standards) const {
+        WriteRecordFile(programFile("KELOSTDS.DAT").toStdString(), standards);
+    }
+    // Shows a window and makes it the active one, as a user's click would.
+    static void activate(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+    // Lets posted events (deferred deletes, GotFocus selections) run.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+}  // namespace trevano

@@ -1,0 +1,101 @@
+// One base cabinet from start to finish: chosen on the selection screen,
+// typed in, listed, saved, cleared and loaded again.
+
+#include "BaseScreenFixture.h"
+#include "boxdesk/base/BaseCutlists.h"
+#include "boxdesk/core/CUTLIST.h"
+#include "boxdesk/core/SELSCRN.h"
+#include "computations/BaseComputations.h"
+
+namespace trevano::testing {
+namespace {
+
+struct BaseCabinetRoad : ::testing::Test, BaseScreen {
+    QStringList boxTexts() const {
+        QStringList texts;
+        for (QLineEdit* box : {screen->CABID, screen->CABLGTH, screen->CABHGT, screen->CABDPTH, screen->KICKHGT,
+                               screen->EndThickness, screen->TopRailHeight, screen->ENDOVLY, screen->DOHGT,
+                               screen->txtCabNotes})
+            texts << box->text();
+        // The kick length box of a new screen is empty, "0" once a cabinet
+        // has been cleared or loaded without an extension: only whether it
+        // is open counts here.
+        texts << (screen->KickExt->isEnabled() ? screen->KickExt->text() : "closed");
+        texts << (screen->sboxy->isChecked() ? "Yes" : "No") << (screen->KickExtLeft->isChecked() ? "L" : "")
+              << (screen->KickExtRight->isChecked() ? "R" : "");
+        return texts;
+    }
+    QStringList produceCutlist() {
+        click(screen->PRDCLIST);
+        CUTLIST* cutlist = t.app.existing<CUTLIST>();
+        return cutlist && cutlist->isVisible() ? cutlist->listLines() : QStringList();
+    }
+};
+
+TEST_F(BaseCabinetRoad, TypedListedSavedClearedAndLoadedAgain) {
+    // The shop standards are those of the worked example.
+    CabinetRecord standards = ExampleBaseCabinet();
+    SetText(standards.Orientation, "");
+    SetText(standards.CabinetType, "");
+    SetText(standards.CabinetID, "");
+    standards.CabinetLength = 0;
+    t.writeStandards(standards);
+
+    SELSCRN& selscrn = t.app.selscrn();
+    BoxdeskTestApp::activate(selscrn);
+    click(selscrn.BASE);
+    click(selscrn.BASE2d1d);
+    click(selscrn.ACCEPT);
+    screen = t.app.existing<BASESCRN>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->isVisible());
+    BoxdeskTestApp::activate(*screen);
+
+    const std::pair<QLineEdit*, const char*> typed[] = {
+        {screen->CABID, "SINK LEFT"}, {screen->CABLGTH, "30"},        {screen->CABHGT, "34 1/2"},
+        {screen->CABDPTH, "24"},      {screen->KICKHGT, "4"},         {screen->EndThickness, "3/4"},
+        {screen->TopRailHeight, "3/4"}, {screen->ENDOVLY, "5/8"},    {screen->DOHGT, "5"},
+    };
+    for (const auto& [box, text] : typed) {
+        type(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    CabinetRecord expected = ExampleBaseCabinet();
+    SetText(expected.CabinetNotes, "");  // ACCEPT blanks the notes
+    PartSizes sizes;
+    BaseComputations(expected, sizes);
+    QStringList expectedLines;
+    for (const std::string& line : BaseCutlistLines(expected, sizes)) expectedLines << QString::fromStdString(line);
+
+    EXPECT_EQ(produceCutlist(), expectedLines);
+    EXPECT_TRUE(t.doubles.messages.shown.empty());
+    EXPECT_EQ(recordBytes(cabinet()), recordBytes(expected));
+
+    CUTLIST& cutlist = t.app.cutlist();
+    click(cutlist.RETURN);
+    ASSERT_TRUE(screen->isVisible());
+    BoxdeskTestApp::activate(*screen);
+    const QStringList shown = boxTexts();
+
+    t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("SINK LEFT")));
+    click(screen->SAVECAB);
+    const QByteArray saved = fileBytes(QStringLiteral("SINK LEFT.cbe"));
+    EXPECT_EQ(saved, recordBytes(expected));
+
+    click(screen->butNEWCAB);
+    EXPECT_TRUE(selscrn.isVisible());
+    BoxdeskTestApp::activate(selscrn);
+    t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("SINK LEFT.cbe")));
+    click(selscrn.LOADCAB);
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_FALSE(selscrn.isVisible());
+    EXPECT_EQ(recordBytes(cabinet()), saved);
+    EXPECT_EQ(boxTexts(), shown);
+    BoxdeskTestApp::activate(*screen);
+    EXPECT_EQ(produceCutlist(), expectedLines);
+    EXPECT_TRUE(t.doubles.messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace trevano::testing
