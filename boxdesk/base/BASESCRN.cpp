@@ -7,9 +7,8 @@
 #include "boxdesk/core/BoxdeskLook.h"
 #include "boxdesk/core/CUTLIST.h"
 #include "boxdesk/core/InputBoxRules.h"
+#include "boxdesk/core/InputScreenKit.h"
 #include "boxdesk/core/QUITDILG.h"
-#include "boxdesk/core/SELSCRN.h"
-#include "boxdesk/core/TXTFILE.h"
 #include "boxdesk/core/TitleStrip.h"
 #include "boxdesk/standards/StandardsOpeners.h"
 #include "computations/BaseComputations.h"
@@ -98,8 +97,7 @@ BASESCRN::BASESCRN(Boxdesk& app) : app_(app) {
     wireTextBoxes();
     wireGuides();
 
-    connect(KickExtLeft, &QCheckBox::clicked, this, [this] { KickSide_Click(KickExtLeft, KickExtRight, 'L'); });
-    connect(KickExtRight, &QCheckBox::clicked, this, [this] { KickSide_Click(KickExtRight, KickExtLeft, 'R'); });
+    BindKickSides(app_, KickExtLeft, KickExtRight, KickExt, KickLengthFocus::WhenNoLength);
     connect(PRDCLIST, &QPushButton::clicked, this, &BASESCRN::PRDCLIST_Click);
     connect(SAVECAB, &QPushButton::clicked, this, &BASESCRN::SAVECAB_Click);
     connect(butNEWCAB, &QPushButton::clicked, this, &BASESCRN::butNEWCAB_Click);
@@ -322,22 +320,6 @@ void BASESCRN::wireGuides() {
     OnGotFocus(KICKHGT, [this] { picture.KICK->setFillColor(ColorFromBgr(0x00C0C0C0)); });
 }
 
-void BASESCRN::KickSide_Click(QCheckBox* clicked, QCheckBox* other, char side) {
-    CabinetRecord& cabinet = app_.state.CurrentCabinet;
-    if (clicked->isChecked()) {
-        SetText(cabinet.KickExtensionSide, std::string(1, side));
-        other->setChecked(false);
-        KickExt->setEnabled(true);
-        if (!(cabinet.KickExtension > 0)) KickExt->setFocus(Qt::OtherFocusReason);
-    }
-    if (!KickExtLeft->isChecked() && !KickExtRight->isChecked()) {
-        cabinet.KickExtension = 0;
-        SetText(cabinet.KickExtensionSide, "");
-        KickExt->setText(QStringLiteral("0"));
-        KickExt->setEnabled(false);
-    }
-}
-
 void BASESCRN::showKickGroup(bool visible) {
     for (QWidget* w : std::initializer_list<QWidget*>{KickExtLeft, KickExtRight, KickExt, Label10, Label11, Label12})
         w->setVisible(visible);
@@ -413,35 +395,17 @@ void BASESCRN::SAVECAB_Click() {
 
 void BASESCRN::butNEWCAB_Click() {
     ClearCabinetRecord(app_.state.CurrentCabinet);
-    KickExtLeft->setChecked(false);
-    KickExtRight->setChecked(false);
-    KickExt->setText(QStringLiteral("0"));
-    KickExt->setEnabled(false);
-    SELSCRN& selscrn = app_.selscrn();
-    selscrn.show();
-    CopyFormGeometry(*this, selscrn);
-    hide();
-    selscrn.activateWindow();
-    selscrn.setFocus(Qt::OtherFocusReason);
+    ClearKickControls(KickExtLeft, KickExtRight, KickExt);
+    ReturnToSelection(app_, *this);
 }
 
 void BASESCRN::SSCommand1_Click() { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); }
 
-void BASESCRN::SSCommand2_Click() {
-    TXTFILE& help = app_.txtfile();
-    help.show();
-    help.raise();
-    help.activateWindow();
-}
+void BASESCRN::SSCommand2_Click() { ShowHelpViewer(app_); }
 
 void BASESCRN::SSCommand4_Click() { OpenCabinetStandards(app_, 'B'); }
 
-void BASESCRN::SSCommand7_Click() {
-    hide();
-    QUITDILG& quit = app_.quitdilg();
-    quit.show();
-    quit.activateWindow();
-}
+void BASESCRN::SSCommand7_Click() { LeaveThroughExitDialog(app_, *this); }
 
 void BASESCRN::closeEvent(QCloseEvent* event) {
     QUITDILG& quit = app_.quitdilg();

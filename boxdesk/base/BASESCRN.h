@@ -88,7 +88,6 @@ private:
                           std::function<void()> afterLeave = {});
     void wireTextBoxes();
     void wireGuides();
-    void KickSide_Click(QCheckBox* clicked, QCheckBox* other, char side);
     void showKickGroup(bool visible);
     void storeSinkChoice();
     void failCheck(const std::string& message, BaseCheckedBox box);

@@ -61,15 +61,15 @@ void BindCountBox(Boxdesk& app, QLineEdit* box, std::int16_t CabinetRecord::*fie
     });
 }
 
-void BindKickControls(Boxdesk& app, QCheckBox* left, QCheckBox* right, QLineEdit* length) {
-    const auto ticked = [&app, left, right, length](QCheckBox* box, QCheckBox* other, const char* side) {
+void BindKickSides(Boxdesk& app, QCheckBox* left, QCheckBox* right, QLineEdit* length, KickLengthFocus focus) {
+    const auto ticked = [&app, left, right, length, focus](QCheckBox* box, QCheckBox* other, const char* side) {
         CabinetRecord& c = app.state.CurrentCabinet;
         if (box->isChecked()) {
             SetText(c.KickExtensionSide, side);
             const QSignalBlocker block(other);
             other->setChecked(false);
             length->setEnabled(true);
-            length->setFocus(Qt::OtherFocusReason);
+            if (focus == KickLengthFocus::Always || !(c.KickExtension > 0)) length->setFocus(Qt::OtherFocusReason);
         } else if (!left->isChecked() && !right->isChecked()) {
             // Disabled first: a length box that had the focus is left (and
             // stores what it held) before the extension is emptied.
@@ -81,7 +81,6 @@ void BindKickControls(Boxdesk& app, QCheckBox* left, QCheckBox* right, QLineEdit
     };
     QObject::connect(left, &QCheckBox::clicked, left, [=] { ticked(left, right, "L"); });
     QObject::connect(right, &QCheckBox::clicked, right, [=] { ticked(right, left, "R"); });
-    BindDimensionBox(app, length, &CabinetRecord::KickExtension);
 }
 
 void ClearKickControls(QCheckBox* left, QCheckBox* right, QLineEdit* length) {

@@ -39,8 +39,12 @@ void BindTextBox(Boxdesk& app, QLineEdit* box, std::function<void(CabinetRecord&
 // The stack-of-drawers count: digits only, stored as a whole number.
 void BindCountBox(Boxdesk& app, QLineEdit* box, std::int16_t CabinetRecord::*field);
 
-// The kick-extension rule of the two side boxes and the length box.
-void BindKickControls(Boxdesk& app, QCheckBox* left, QCheckBox* right, QLineEdit* length);
+// The kick-extension rule of the two side boxes: ticking one sets the side,
+// clears the other and enables the length box; with both clear there is no
+// extension. The length box takes the focus always, or only while the
+// cabinet has no extension length yet.
+enum class KickLengthFocus { Always, WhenNoLength };
+void BindKickSides(Boxdesk& app, QCheckBox* left, QCheckBox* right, QLineEdit* length, KickLengthFocus focus);
 // New Cabinet's reset of the kick controls: both clear, "0", disabled.
 void ClearKickControls(QCheckBox* left, QCheckBox* right, QLineEdit* length);
 

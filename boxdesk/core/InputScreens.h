@@ -1,6 +1,6 @@
 #pragma once
 // Which input screen a cabinet belongs to, from its orientation and type
-// (Parts 1.106, 1.107, 1.108): "B" with "SD" the stack-of-drawers screen,
+// (accepting, loading, the cut list's return): "B" with "SD" the stack-of-drawers screen,
 // "B" with any other type the base screen, any other orientation (blank
 // included) the overhead screen.
 

@@ -83,7 +83,8 @@ SDSCRN::SDSCRN(Boxdesk& app) : app_(app) {
     BindDimensionBox(app_, TopRailHeight, &CabinetRecord::TopRailHeight);
     BindDimensionBox(app_, BRHGT, &CabinetRecord::RailHeight);
     BindTextBox(app_, txtCabNotes, [](CabinetRecord& c, const std::string& t) { SetText(c.CabinetNotes, t); });
-    BindKickControls(app_, KickExtLeft, KickExtRight, KickExt);
+    BindDimensionBox(app_, KickExt, &CabinetRecord::KickExtension);
+    BindKickSides(app_, KickExtLeft, KickExtRight, KickExt, KickLengthFocus::Always);
 
     connect(butNEWCAB, &QPushButton::clicked, this, &SDSCRN::butNEWCAB_Click);
     connect(SSCommand2, &QPushButton::clicked, this, [this] { ShowHelpViewer(app_); });

@@ -1,8 +1,64 @@
 #include "StandardsOpeners.h"
 
+#include "BASESTDS.h"
+#include "ReturnToInputScreen.h"
+#include "boxdesk/core/Boxdesk.h"
+#include "boxdesk/core/SELSCRN.h"
+
 namespace trevano {
 
-void OpenShopStandards(Boxdesk&) {}
-void OpenCabinetStandards(Boxdesk&, char) {}
+namespace {
+
+// The editor takes the opener's place: shown, given its position, size and
+// window state, the opener hidden. The focus goes to the first input of the
+// page shown.
+void HandOver(Form& from, BASESTDS& editor) {
+    editor.show();
+    CopyFormGeometry(from, editor);
+    from.hide();
+    editor.raise();
+    editor.activateWindow();
+    const int page = editor.STDS->currentIndex();
+    for (const StandardsInput& in : StandardsInputs())
+        if (in.page == page && editor.inputEnabled(in.name)) {
+            editor.input(in.name)->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+}
+
+}  // namespace
+
+void OpenShopStandards(Boxdesk& app) {
+    // Reading never creates the file: a missing or short file reads as zero
+    // bytes. A file that cannot be read at all leaves the editor closed.
+    const RecordFileRead read =
+        ReadRecordFile(app.services.paths.existingFile(QStringLiteral("KELOSTDS.DAT")).toStdString());
+    if (read.status == RecordFileStatus::Unreadable) {
+        app.services.messages.exclamation(QStringLiteral("THE STANDARDS FILE COULD NOT BE READ."));
+        return;
+    }
+    app.state.StandardsCaller.assign(1, 'S');
+    BASESTDS& editor = app.basestds();
+    editor.STDS->setCurrentIndex(0);
+    app.state.StandardsDefaults = read.record;
+    editor.fill(app.state.StandardsDefaults);
+    app.state.FirstKeyFlag.set = true;
+    HandOver(app.selscrn(), editor);
+}
+
+void OpenCabinetStandards(Boxdesk& app, char caller) {
+    Form* screen = InputScreenOfMode(app, caller);
+    if (!screen) return;  // only the three input screens open the editor for a cabinet
+    app.state.StandardsCaller = std::string(1, caller);
+    BASESTDS& editor = app.basestds();
+    const ModeRestrictions restrictions = RestrictionsFor(caller, Trimmed(app.state.CurrentCabinet.CabinetType));
+    editor.STDS->setCurrentIndex(restrictions.pageShown);
+    editor.SAVE->hide();
+    editor.setRestricted(restrictions, true);
+    // Every input, disabled ones included, shows this cabinet's value, so
+    // that RETURN writes back exactly what the cabinet had unless edited.
+    editor.fill(app.state.CurrentCabinet);
+    HandOver(*screen, editor);
+}
 
 }  // namespace trevano

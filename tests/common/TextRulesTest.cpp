@@ -158,7 +158,7 @@ TEST(InputFilter, KeepAllowedChars) {
 
 TEST(DecimalText, Examples) {
     const std::vector<FormatCase> cases = {
-        // the Part's examples
+        // the worked examples
         {36.0f, " 36"},
         {0.75f, " .75"},
         {1.0625f, " 1.0625"},
