@@ -24,4 +24,19 @@ InputScreenKind InputScreenFor(const CabinetRecord& cabinet);
 Form& InputScreen(Boxdesk& app, InputScreenKind kind);
 QLineEdit* InputScreenCabId(Boxdesk& app, InputScreenKind kind);
 
+// Fills the boxes of an input screen from CurrentCabinet, each dimension in
+// the cabinet's units (a stack of drawers' count always as a whole number),
+// and shows the door-count options of the overhead screen for a microwave
+// cabinet only. Texts are put in directly: no box handler runs. The kick
+// controls, the sink option and the door-count setting are left as they are.
+void FillInputScreen(Boxdesk& app, InputScreenKind kind);
+
+// A new cabinet starts with these boxes empty: its id and length, and for a
+// stack of drawers its drawer count and bottom opening.
+void EmptyNewCabinetBoxes(Boxdesk& app, InputScreenKind kind);
+
+// The filled screen takes the selection screen's place, with the focus in
+// its CABID.
+void ShowInputScreenFromSelection(Boxdesk& app, InputScreenKind kind);
+
 }  // namespace trevano

@@ -7,11 +7,7 @@
 #include "QUITDILG.h"
 #include "TXTFILE.h"
 #include "TitleStrip.h"
-#include "boxdesk/base/BASESCRN.h"
-#include "boxdesk/drawers/SDSCRN.h"
-#include "boxdesk/overhead/OVHDSCRN.h"
 #include "boxdesk/standards/StandardsOpeners.h"
-#include "common/CodePage.h"
 #include "common/TextRules.h"
 
 #include <QCloseEvent>
@@ -56,12 +52,6 @@ private:
     QColor colour_;
     bool footer_;
 };
-
-QString FromRecord(const std::string& bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }
-
-void SetBox(QLineEdit* box, const QString& text) {
-    if (box) box->setText(text);
-}
 
 }  // namespace
 
@@ -276,70 +266,10 @@ void SELSCRN::ACCEPT_Click() {
     SetText(c.Orientation, s.SelectedOrientation);
     SetText(c.CabinetType, s.SelectedCabinetType);
 
-    const char units = c.Units[0];
-    const auto text = [units](float value) { return QString::fromStdString(DimensionText(value, units)); };
-    const QString notes = FromRecord(Trimmed(c.CabinetNotes));
-
-    Form* screen = nullptr;
-    QLineEdit* cabId = nullptr;
-    switch (InputScreenFor(s.SelectedOrientation, s.SelectedCabinetType)) {
-    case InputScreenKind::Drawers: {
-        SDSCRN& sd = app_.sdscrn();
-        SetBox(sd.CABID, QString());
-        SetBox(sd.CABLGTH, QString());
-        SetBox(sd.DOHGT, text(c.DrawerOpeningHeight));
-        SetBox(sd.NUMOPENS, QString());
-        SetBox(sd.BDH, QString());
-        SetBox(sd.CABHGT, text(c.CabinetHeight));
-        SetBox(sd.CABDPTH, text(c.CabinetDepth));
-        SetBox(sd.KICKHGT, text(c.KickHeight));
-        SetBox(sd.EndThickness, text(c.EndThickness));
-        SetBox(sd.TopRailHeight, text(c.TopRailHeight));
-        SetBox(sd.BRHGT, text(c.RailHeight));
-        SetBox(sd.txtCabNotes, notes);
-        screen = &sd, cabId = sd.CABID;
-        break;
-    }
-    case InputScreenKind::Base: {
-        BASESCRN& base = app_.basescrn();
-        SetBox(base.CABID, QString());
-        SetBox(base.CABLGTH, QString());
-        SetBox(base.CABHGT, text(c.CabinetHeight));
-        SetBox(base.CABDPTH, text(c.CabinetDepth));
-        SetBox(base.KICKHGT, text(c.KickHeight));
-        SetBox(base.DOHGT, text(c.DrawerOpeningHeight));
-        SetBox(base.EndThickness, text(c.EndThickness));
-        SetBox(base.TopRailHeight, text(c.TopRailHeight));
-        SetBox(base.ENDOVLY, text(c.DoorOverlayEnds));
-        SetBox(base.txtCabNotes, notes);
-        screen = &base, cabId = base.CABID;
-        break;
-    }
-    case InputScreenKind::Overhead: {
-        OVHDSCRN& oh = app_.ovhdscrn();
-        SetBox(oh.CABID, QString());
-        SetBox(oh.CABLGTH, QString());
-        SetBox(oh.CABHGT, text(c.OHCabinetHeight));
-        SetBox(oh.CABDPTH, text(c.OHCabinetDepth));
-        SetBox(oh.BMATTHCK, text(c.OHEndThickness));
-        SetBox(oh.DOOROVLY, text(c.OHDoorOverlayEnds));
-        SetBox(oh.txtCabNotes, notes);
-        const bool microwave = TrimmedText(s.SelectedCabinetType) == "OHM";
-        oh.labNumDoors->setVisible(microwave);
-        oh.OneDoor->setVisible(microwave);
-        oh.TwoDoor->setVisible(microwave);
-        screen = &oh, cabId = oh.CABID;
-        break;
-    }
-    }
-
-    // Hand-over: the input screen takes this screen's place.
-    screen->show();
-    CopyFormGeometry(*this, *screen);
-    hide();
-    screen->raise();
-    screen->activateWindow();
-    if (cabId) cabId->setFocus(Qt::OtherFocusReason);
+    const InputScreenKind kind = InputScreenFor(s.SelectedOrientation, s.SelectedCabinetType);
+    FillInputScreen(app_, kind);
+    EmptyNewCabinetBoxes(app_, kind);
+    ShowInputScreenFromSelection(app_, kind);
 }
 
 void SELSCRN::SSCommand2_Click() {
