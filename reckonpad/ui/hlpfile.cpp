@@ -44,6 +44,9 @@ hlpfile::hlpfile(trevano::Services& services, std::function<void()> onUnload, QW
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on to the next control, as in every box of the suite; the
+    // text takes no tab characters from the keyboard.
+    Text1->setTabChangesFocus(true);
     Text1->setPlainText(QStringLiteral(" \n"));
 
     Command1 = place(new trevano::CommandButton(QStringLiteral("PRINT CALCULATOR HELP"), this), 75, 4080, 3135, 255);

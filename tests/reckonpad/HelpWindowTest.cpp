@@ -71,6 +71,16 @@ TEST_F(HelpWindow, TabOrderStartsOnOk) {
     EXPECT_EQ(order, (std::vector<QWidget*>{help.OK, help.Command2, help.Command1, help.Text1}));
 }
 
+TEST_F(HelpWindow, TabLeavesTheTextForOk) {
+    writeHelpFile("text");
+    hlpfile& help = openHelp();
+    help.activateWindow();
+    help.Text1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help.Text1, Qt::Key_Tab);
+    EXPECT_EQ(help.Text1->toPlainText(), QStringLiteral("text"));
+    EXPECT_EQ(help.focusWidget(), help.OK);
+}
+
 TEST_F(HelpWindow, PrintsTheWholeEditedTextInCourierNew10) {
     writeHelpFile("line one\r\nline two");
     hlpfile& help = openHelp();
