@@ -319,12 +319,12 @@ std::optional<float> ParseInchFraction(std::string_view text) {
     if (!whole || !numerator || !denominator) return std::nullopt;  // a piece too large
     // A denominator that reads 0 ("1/0", "3/", "0/0"): no value.
     if (*denominator == 0.0f) return std::nullopt;
-    // Each piece is single precision; the quotient and the sum are taken in
-    // single precision too.
-    const float quotient = *numerator / *denominator;
-    const float result = *whole + quotient;
-    if (!std::isfinite(result)) return std::nullopt;  // e.g. 3e38 / 0.1
-    return result;
+    // Each piece is single precision; the quotient and the sum are carried
+    // in double and the result rounded once ("1 2/3" -> 1.66666663, where a
+    // single-precision quotient would give 1.66666675).
+    const double result =
+        static_cast<double>(*whole) + static_cast<double>(*numerator) / static_cast<double>(*denominator);
+    return ToSingle(result);  // no value beyond a single, e.g. 3e38 / 0.1
 }
 
 std::string KeepAllowedChars(std::string_view text, std::string_view allowed) {

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 namespace trevano {
 
 std::vector<ControlLayout> ScaleLayout(const std::vector<ControlLayout>& design, double twipsPerPixelX,
@@ -60,8 +62,9 @@ void ScaleFormToScreen(Form& form, double twipsPerPixelX, double twipsPerPixelY)
     for (std::size_t i = 0; i < placed.size(); ++i) {
         QWidget* c = placed[i].control;
         const ControlLayout& s = scaled[i];
-        const auto px = [&](double t) { return static_cast<int>(t / twipsPerPixelX + 0.5); };
-        const auto py = [&](double t) { return static_cast<int>(t / twipsPerPixelY + 0.5); };
+        // Half a pixel rounds away from 0, also left of or above the container.
+        const auto px = [&](double t) { return static_cast<int>(std::lround(t / twipsPerPixelX)); };
+        const auto py = [&](double t) { return static_cast<int>(std::lround(t / twipsPerPixelY)); };
         QRect r(px(s.left), py(s.top), px(s.width), py(s.height));
         if (s.kind == ControlKind::DriveList || s.kind == ControlKind::DropDownCombo) r.setHeight(c->height());
         if (s.kind == ControlKind::SimpleCombo) r = c->geometry();

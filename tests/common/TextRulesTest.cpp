@@ -115,7 +115,10 @@ TEST(InchFraction, ParsesOtherReadableTexts) {
         {"1e5/2", 0.5f},  // the numerator piece stops at "e"
         {"3/4x", 0.75f},
         {"- 3/4", 0.75f},  // the whole part "- " reads 0; the numerator 3 is positive
-        {"1 1/3", 1.0f + 1.0f / 3.0f},
+        {"1 1/3", 1.33333337f},
+        // the quotient is not rounded to single precision before the sum
+        // (that would give 1.66666675)
+        {"1 2/3", 1.66666663f},
         {"0 0/5", 0.0f},
     };
     for (const auto& c : cases) {

@@ -359,6 +359,126 @@ TEST(BaseComputations, DecimalInputsRoundOnlyWhereStored) {
     ExpectComputes(twoDrawers, expected);
 }
 
+// Every input a decimal with no exact binary form. The expected sizes were
+// worked out by hand from the formulas, each carried in double and rounded
+// once when stored. Float by float, DrawerEndLength would be 27.1199989
+// (12.664999 for two drawers) and ShelfDepth 22.7700005.
+CabinetRecord OddDecimalCabinet() {
+    CabinetRecord c = ExampleBaseCabinet();
+    SetText(c.Units, "D");
+    c.CabinetLength = 30.1f;
+    c.CabinetHeight = 34.7f;
+    c.CabinetDepth = 23.3f;
+    c.KickHeight = 4.1f;
+    c.NailerHeight = 4.3f;
+    c.EndThickness = 0.73f;
+    c.FloorThickness = 0.71f;
+    c.NailerThickness = 0.73f;
+    c.PartitionThickness = 0.27f;
+    c.BackThickness = 0.23f;
+    c.EndDado = 0.37f;
+    c.FloorDado = 0.37f;
+    c.NailerDado = 0.37f;
+    c.TopRailHeight = 0.82f;
+    c.RailHeight = 1.41f;
+    c.DrawerOpeningHeight = 5.3f;
+    c.DoorOverlayEnds = 0.71f;
+    c.DoorOverlayTop = 0.6f;
+    c.DoorOverlayBottom = 0.4f;
+    c.DoubleDoorSpacing = 0.13f;
+    c.FrontOverlayTop = 0.6f;
+    c.FrontOverlayBottom = 0.4f;
+    c.DrawerSideClearance = 1.1f;
+    c.DrawerHeightClearance = 0.7f;
+    c.DrawerBoxDepth = 21.8f;
+    c.DovetailDepth = 0.3f;
+    c.DrawerMaterialThickness = 0.51f;
+    c.DrawerBottomThickness = 0.37f;
+    c.DrawerDadoDepth = 0.013f;
+    c.ShelfSpacing = 11.3f;
+    c.ShelfFrontClearance = 0.3f;
+    c.ShelfClipClearance = 0.2f;
+    c.DoorEdging = 0.07f;
+    c.FrontEdging = 0.07f;
+    c.BoxEdging = 0.03f;
+    return c;
+}
+
+Results OddDecimalResults() {
+    Results r;
+    PartSizes& s = r.sizes;
+    s.EndWidth = 23.2699986f;
+    s.EndLength = 34.7000008f;
+    s.FloorWidth = 23.2699986f;
+    s.InsideWidth = 28.6399994f;
+    s.PartitionWidth = 22.5699997f;
+    s.TopSupportLength = 21.8400002f;
+    s.DrawerSideHeight = 4.60000038f;
+    s.DrawerEndLength = 27.1200008f;
+    s.DrawerSideLength = 21.7999992f;
+    s.DrawerBottomWidth = 27.1459999f;
+    s.DrawerBottomLength = 20.8059998f;
+    s.BackHeight = 26.3300018f;
+    s.BackWidth = 29.3800011f;
+    s.ShelfLength = 28.4399986f;
+    s.ShelfDepth = 22.7699986f;
+    s.ShelfCount = 1;  // door opening 22.3600006
+    r.DoorHeight = 23.2200012f;
+    r.DoorWidth = 14.8249998f;
+    r.FrontHeight = 6.16000032f;
+    r.FrontWidth = 29.9200001f;
+    return r;
+}
+
+TEST(BaseComputations, OddDecimalCabinet) {
+    const std::vector<Case> variants = {
+        {"B2D1D", [](CabinetRecord&) {}, [](Results&) {}},
+        {"B2D2D sink box",
+         [](CabinetRecord& c) {
+             SetText(c.CabinetType, "B2D2D");
+             SetText(c.SinkBox, "Y");
+         },
+         [](Results& r) {
+             r.sizes.TopSupportLength = 21.8099995f;
+             r.sizes.DrawerSideHeight = 0;
+             r.sizes.DrawerEndLength = 12.665f;
+             r.sizes.DrawerBottomWidth = 12.691f;
+             r.sizes.SinkRailHeight = 7.53000021f;
+             r.FrontWidth = 14.8249998f;
+         }},
+        {"B2D, overlay back, overlay drawer bottom",
+         [](CabinetRecord& c) {
+             SetText(c.CabinetType, "B2D");
+             c.BackConstruction = 1;
+             c.DrawerBoxConstruction = 1;
+         },
+         [](Results& r) {
+             r.sizes.EndWidth = 23.039999f;
+             r.sizes.FloorWidth = 23.039999f;
+             r.sizes.PartitionWidth = 22.3400002f;
+             r.sizes.TopSupportLength = 21.6100006f;
+             r.sizes.DrawerSideHeight = 4.23000002f;
+             r.sizes.DrawerEndLength = 0;
+             r.sizes.DrawerBottomWidth = 0.419999957f;
+             r.sizes.DrawerBottomLength = 21.7999992f;
+             r.sizes.BackHeight = 30.6000004f;
+             r.sizes.BackWidth = 30.1000004f;
+             r.sizes.ShelfCount = 2;  // door opening 29.0700016
+             r.DoorHeight = 29.9300022f;
+             r.FrontWidth = -0.140000001f;
+         }},
+    };
+    for (const Case& variant : variants) {
+        SCOPED_TRACE(variant.name);
+        CabinetRecord cabinet = OddDecimalCabinet();
+        GiveComputedFieldsLeftovers(cabinet);
+        variant.change(cabinet);
+        Results expected = OddDecimalResults();
+        variant.expect(expected);
+        ExpectComputes(cabinet, expected);
+    }
+}
+
 TEST(BaseComputations, SecondRunGivesTheSameResults) {
     for (const char* type : {"B1D", "B2D", "B1D1D", "B2D1D", "B2D2D"}) {
         for (const char* sink : {"N", "Y"}) {

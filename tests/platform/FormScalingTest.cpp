@@ -51,6 +51,12 @@ TEST(ScaleFormToScreen, IsIdempotentFromTheDesignLayout) {
     ScaleFormToScreen(form, 15, 15);
     EXPECT_EQ(box->geometry(), QRect(100, 40, 100, 20));
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 9.75);
+
+    // A control parked left of and above the window rounds the same way:
+    // -1250 and -500 twips are -104.17 and -41.67 pixels.
+    auto* parked = form.place(new QLineEdit(&form), -1000, -400, 1500, 300, ControlKind::TextBox);
+    ScaleFormToScreen(form, 12, 12);
+    EXPECT_EQ(parked->geometry(), QRect(-104, -42, 156, 31));
 }
 
 TEST(CopyFormGeometry, TargetTakesPositionSizeAndState) {
