@@ -21,8 +21,9 @@ namespace trevano {
 void SelectTrimmedTextOnFocus(QLineEdit* box);
 
 // KeyDown: the first key typed into a filled box empties it while the flag
-// is not set; the flag is then set. Tab and Enter type nothing into the box:
-// they leave it (its leave rule sets the flag) and never empty it.
+// is not set; the flag is then set. Keys that type nothing never empty a box
+// nor set the flag: Tab and Enter leave it (its leave rule sets the flag and
+// keeps the value), a modifier alone leaves the rule to the next key.
 void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag);
 
 // KeyPress of Enter: the focus moves to the successor, asked for at the key

@@ -120,6 +120,53 @@ TEST_F(BaseScreenBoxes, TheFirstKeyEmptiesAFilledBoxOnlyOnce) {
     EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 245"));
 }
 
+// Keys that type nothing never empty a filled box. Leaving with one keeps
+// the value; a modifier pressed alone leaves the rule to the next real key.
+TEST_F(BaseScreenBoxes, KeysThatTypeNothingNeverEmptyABox) {
+    struct Case {
+        const char* what;
+        std::function<void(QLineEdit*)> press;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, true},
+        {"keypad Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, true},
+        {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }, true},
+        {"Shift+Tab",
+         [](QLineEdit* b) {
+             QTest::keyPress(b, Qt::Key_Shift);
+             QTest::keyClick(b, Qt::Key_Backtab, Qt::ShiftModifier);
+             QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
+         },
+         true},
+        {"Shift alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Shift); }, false},
+        {"Ctrl alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Control); }, false},
+        {"Alt alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Alt); }, false},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cabinet().CabinetDepth = 24;
+        screen->CABDPTH->setText(QStringLiteral(" 24"));
+        focus(screen->CABDPTH);
+        t.app.state.FirstKeyFlag.set = false;
+        screen->CABDPTH->end(false);  // no selection: only the rule can empty it
+        c.press(screen->CABDPTH);
+        BoxdeskTestApp::settle();
+        EXPECT_EQ(focused() != screen->CABDPTH, c.leaves);
+        if (c.leaves) {
+            EXPECT_EQ(cabinet().CabinetDepth, 24.0f);
+            EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 24"));
+        } else {
+            EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 24"));
+            EXPECT_FALSE(t.app.state.FirstKeyFlag.set);
+            QTest::keyClicks(screen->CABDPTH, QStringLiteral("21"));
+            EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral("21"));
+        }
+        focus(screen->CABID);
+    }
+}
+
 TEST_F(BaseScreenBoxes, FocusSelectsTheTrimmedTextAndOneCharacterMore) {
     open("B2D1D", "F");
     screen->CABHGT->setText(QStringLiteral(" 34 1/2 "));
