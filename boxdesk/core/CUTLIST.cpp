@@ -142,7 +142,11 @@ void CUTLIST::Command2_Click() {
     // must exist" of a load.
     CommonDialog& dialog = app_.CmDialog1;
     dialog.settings.filter = QStringLiteral("Cabinets (*.txt)|*.txt");
-    const QLineEdit* cabId = InputScreenCabId(app_, InputScreenFor(cabinet));
+    // The name comes from the id box of the cabinet's own screen; a cabinet
+    // whose orientation is neither base nor overhead takes the base screen's.
+    InputScreenKind idScreen = InputScreenFor(cabinet);
+    if (idScreen == InputScreenKind::Overhead && Trimmed(cabinet.Orientation) != "O") idScreen = InputScreenKind::Base;
+    const QLineEdit* cabId = InputScreenCabId(app_, idScreen);
     dialog.settings.fileName = cabId ? cabId->text() : QString();
     FileDialogSettings use = dialog.settings;
     use.flags = dialog_flags::OverwritePrompt | dialog_flags::HideReadOnly | dialog_flags::PathMustExist |

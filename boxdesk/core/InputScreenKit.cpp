@@ -28,12 +28,13 @@ QLabel* BoxColumn::caption(const char* name, const QString& text) {
 }
 
 QLineEdit* BoxColumn::add(const char* name, const QString& captionText, int maxLength) {
-    caption((std::string("lab") + name).c_str(), captionText + QLatin1Char(':'));
+    QLabel* label = caption((std::string("lab") + name).c_str(), captionText + QLatin1Char(':'));
     auto* box = form.place(new QLineEdit(&form), boxLeft, nextTop(), boxWidth, 345, ControlKind::TextBox);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(CourierNewFont(9.75));
     form.setDesignFont(box, 9.75);
     box->setMaxLength(maxLength);
+    label->setBuddy(box);
     ++row;
     return box;
 }
@@ -48,7 +49,7 @@ void BindDimensionBox(Boxdesk& app, QLineEdit* box, float CabinetRecord::*field)
 
 void BindTextBox(Boxdesk& app, QLineEdit* box, std::function<void(CabinetRecord&, const std::string&)> store) {
     OnLostFocus(box, [&app, box, store] {
-        store(app.state.CurrentCabinet, Utf8ToWindows1252(box->text().trimmed().toStdString()));
+        store(app.state.CurrentCabinet, Utf8ToWindows1252(TrimBlanks(box->text()).toStdString()));
     });
 }
 

@@ -38,8 +38,11 @@ TXTFILE::TXTFILE(Boxdesk& app) : app_(app) {
     setDesignFont(Text1, 9.75);
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A vertical scroll bar only: long lines wrap at the box's width.
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
     Text1->setPlainText(QStringLiteral(" "));
 

@@ -53,14 +53,19 @@ SDSCRN::SDSCRN(Boxdesk& app) : app_(app) {
     }
     labKickLeft->setObjectName(QStringLiteral("labKickLeft"));
     labKickRight->setObjectName(QStringLiteral("labKickRight"));
+    labKickExt->setBuddy(KickExt);
+    labKickLeft->setBuddy(KickExtLeft);
+    labKickRight->setBuddy(KickExtRight);
 
     BoxColumn notes{*this, 300, 300, 3960, 8880, 8880};
-    notes.caption("labNotes", QStringLiteral("Cabinet Notes:"))->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* labNotes = notes.caption("labNotes", QStringLiteral("Cabinet Notes:"));
+    labNotes->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     txtCabNotes = place(new QLineEdit(this), 300, 4290, 8880, 345, ControlKind::TextBox);
     txtCabNotes->setObjectName(QStringLiteral("txtCabNotes"));
     txtCabNotes->setMaxLength(150);
     txtCabNotes->setFont(CourierNewFont(9.75));
     setDesignFont(txtCabNotes, 9.75);
+    labNotes->setBuddy(txtCabNotes);
 
     butNEWCAB = InputScreenButton(*this, "butNEWCAB", QStringLiteral("New Cabinet"), 300, 5340, 2100, 420);
     SSCommand2 = InputScreenButton(*this, "SSCommand2", QStringLiteral("&Help"), 2550, 5340, 1200, 420);

@@ -43,12 +43,15 @@ OVHDSCRN::OVHDSCRN(Boxdesk& app) : app_(app) {
     labNumDoors->hide();
 
     BoxColumn notes{*this, 300, 300, 3420, 8880, 8880};
-    notes.caption("labNotes", QStringLiteral("Cabinet Notes:"))->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* labNotes = notes.caption("labNotes", QStringLiteral("Cabinet Notes:"));
+    labNotes->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     txtCabNotes = place(new QLineEdit(this), 300, 3750, 8880, 345, ControlKind::TextBox);
     txtCabNotes->setObjectName(QStringLiteral("txtCabNotes"));
     txtCabNotes->setMaxLength(150);
     txtCabNotes->setFont(CourierNewFont(9.75));
     setDesignFont(txtCabNotes, 9.75);
+    labNotes->setBuddy(txtCabNotes);
+    labNumDoors->setBuddy(OneDoor);
 
     butNEWCAB = InputScreenButton(*this, "butNEWCAB", QStringLiteral("New Cabinet"), 300, 5340, 2100, 420);
     SSCommand2 = InputScreenButton(*this, "SSCommand2", QStringLiteral("&Help"), 2550, 5340, 1200, 420);

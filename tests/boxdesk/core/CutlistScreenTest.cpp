@@ -1,6 +1,7 @@
 // The cut list screen: the builder contract, RETURN, the window
 // box, SAVE AS TEXT and PRINT CUTLIST.
 #include "tests/boxdesk/BoxdeskTestApp.h"
+#include "boxdesk/base/BASESCRN.h"
 #include "boxdesk/core/CUTLIST.h"
 #include "boxdesk/core/CutlistText.h"
 #include "boxdesk/drawers/SDSCRN.h"
@@ -194,6 +195,33 @@ TEST_F(Cutlist, TheProposedNameComesFromTheCabinetsOwnScreen) {
     cl.Command2->click();
     ASSERT_EQ(t.doubles.dialog.uses.size(), 1u);
     EXPECT_EQ(t.doubles.dialog.uses[0].settings.fileName, QStringLiteral("DRAWERS 1"));
+}
+
+TEST_F(Cutlist, TheProposedNameFollowsTheOrientationAndType) {
+    struct Case {
+        const char* orientation;
+        const char* type;
+        const char* expected;
+    };
+    // Neither "B" nor "O": the base screen's box, although RETURN would go
+    // to the overhead screen.
+    const Case cases[] = {{"B", "SD", "DRAWERS"}, {"B", "B2D", "BASE"}, {"O", "OHM", "OVERHEAD"},
+                          {"O", "SD", "OVERHEAD"}, {" ", "OH1D", "BASE"},  {"X", "B1D", "BASE"}};
+    t.app.basescrn().CABID->setText("BASE");
+    t.app.sdscrn().CABID->setText("DRAWERS");
+    t.app.ovhdscrn().CABID->setText("OVERHEAD");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.orientation) + "/" + c.type);
+        cabinet(c.orientation, c.type, "J", "ID");
+        Form& screen = t.app.basescrn();
+        screen.show();
+        CUTLIST& cl = t.app.cutlist();
+        cl.build(screen, kLines);
+        t.doubles.dialog.uses.clear();
+        cl.Command2->click();
+        ASSERT_EQ(t.doubles.dialog.uses.size(), 1u);
+        EXPECT_EQ(t.doubles.dialog.uses[0].settings.fileName, QString::fromLatin1(c.expected));
+    }
 }
 
 TEST_F(Cutlist, PrintRecordsTheWholePage) {

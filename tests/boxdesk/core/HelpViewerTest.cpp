@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace trevano;
@@ -48,6 +49,17 @@ TEST(HelpViewer, ReadsTheManualOnceAndKeepsItWhileHidden) {
     BoxdeskTestApp::settle();
     EXPECT_EQ(t.app.existing<TXTFILE>(), nullptr);
     EXPECT_EQ(t.app.txtfile().Text1->toPlainText(), QStringLiteral("CHANGED"));
+}
+
+TEST(HelpViewer, LongLinesWrapWithNoSidewaysScrolling) {
+    BoxdeskTestApp t;
+    WriteFile(t.programFile("KMANUAL.TXT"), QByteArray(300, 'W') + "\n");
+    TXTFILE& h = t.app.txtfile();
+    h.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(h.Text1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(h.Text1->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(h.Text1->verticalScrollBar()->isVisible());
 }
 
 TEST(HelpViewer, PrintsTheWholeTextInCourierNew10) {

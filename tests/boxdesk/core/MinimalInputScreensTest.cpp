@@ -143,3 +143,20 @@ TEST(OverheadScreen, ABoxStoresItsOverheadFieldWhenLeft) {
     EXPECT_EQ(t.app.state.CurrentCabinet.OHCabinetHeight, 30.5f);
     EXPECT_EQ(oh.CABHGT->text(), QStringLiteral(" 30.5"));
 }
+
+TEST(MinimalInputScreens, EveryInputIsTheBuddyOfItsCaption) {
+    BoxdeskTestApp t;
+    for (Form* screen : std::initializer_list<Form*>{&t.app.sdscrn(), &t.app.ovhdscrn()}) {
+        const auto labels = screen->findChildren<QLabel*>();
+        std::vector<QWidget*> inputs;
+        for (QLineEdit* box : screen->findChildren<QLineEdit*>()) inputs.push_back(box);
+        for (QCheckBox* box : screen->findChildren<QCheckBox*>()) inputs.push_back(box);
+        ASSERT_FALSE(inputs.empty());
+        for (QWidget* input : inputs) {
+            const bool hasBuddy =
+                std::any_of(labels.begin(), labels.end(), [input](QLabel* l) { return l->buddy() == input; });
+            EXPECT_TRUE(hasBuddy) << screen->objectName().toStdString() << "." << input->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(t.app.ovhdscrn().labNumDoors->buddy(), t.app.ovhdscrn().OneDoor);
+}
