@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QValidator>
 
 namespace trevano {
@@ -35,6 +36,22 @@ public:
 
 private:
     int max_;
+};
+
+// A name box selects nothing when it gets the focus, also when Tab brings
+// it there: the caret stays where it was.
+class NameBox final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+            return QLineEdit::focusInEvent(event);
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+    }
 };
 
 QFont EditorFont() { return CourierNewFont(9.75); }
@@ -111,7 +128,8 @@ void BASESTDS::buildInput(int index, QWidget* page) {
 
     QWidget* control = nullptr;
     if (IsTextInput(in.kind)) {
-        auto* edit = new QLineEdit(QString::fromUtf8(in.designText.data(), in.designText.size()), page);
+        const QString design = QString::fromUtf8(in.designText.data(), in.designText.size());
+        QLineEdit* edit = in.kind == StandardsInputKind::Name ? new NameBox(design, page) : new QLineEdit(design, page);
         edit->setValidator(new TypedLengthLimit(in.kind == StandardsInputKind::Name ? 40 : 12, edit));
         edit->setAlignment(Qt::AlignCenter);
         edit->setFont(EditorFont());

@@ -184,6 +184,18 @@ TEST_F(ShopStandards, LeavingABoxRewritesItByTheUnits) {
     EXPECT_EQ(text("EDITJOB"), "  Job #7  ");
 }
 
+TEST_F(ShopStandards, NameBoxesSelectNothingWhenTabbedInto) {
+    open(FullRecord("D"));
+    for (const char* name : {"EDITJOB", "EDITCOMPANYNAME"}) {
+        focus(name);
+        EXPECT_FALSE(editor().box(name)->hasSelectedText()) << name;
+    }
+    // What is typed goes in at the caret; the name is not replaced.
+    focus("EDITJOB");
+    QTest::keyClicks(editor().box("EDITJOB"), "NEW ");
+    EXPECT_EQ(text("EDITJOB"), "NEW SMITH KITCHEN            ");
+}
+
 TEST_F(ShopStandards, TypingIsLimitedButAFillIsNeverCut) {
     BASESTDS& e = open(FullRecord("D"));
     type("EDITKickHght", "1234567890123456", "EDITKICKDEPTH");
