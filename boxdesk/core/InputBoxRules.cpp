@@ -18,29 +18,33 @@ void SelectTrimmedTextOnFocus(QLineEdit* box) {
     OnGotFocus(box, [box] { SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1); });
 }
 
+void ApplyFirstKeyToBox(QLineEdit* box, FirstKeyFlag& flag, const QKeyEvent& key) {
+    // Keys that type nothing into the box are passed over. Enter and Tab
+    // leave the box: emptying it first would make its leave store 0. A
+    // modifier pressed alone (the Shift of Shift+Tab, the Alt of a button's
+    // access key) would do the same; with a letter or digit the key that
+    // follows it empties the box instead.
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return;
+    default:
+        break;
+    }
+    if (ApplyFirstKeyRule(flag, box->text().isEmpty())) box->clear();
+}
+
 void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag) {
     OnKeyDown(box, [box, &flag](QKeyEvent& key) {
-        // Keys that type nothing into the box are passed over. Enter and Tab
-        // leave the box: emptying it first would make its leave store 0. A
-        // modifier pressed alone (the Shift of Shift+Tab, the Alt of a
-        // button's access key) would do the same; with a letter or digit the
-        // key that follows it empties the box instead.
-        switch (key.key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Meta:
-        case Qt::Key_CapsLock:
-            return false;
-        default:
-            break;
-        }
-        if (ApplyFirstKeyRule(flag, box->text().isEmpty())) box->clear();
+        ApplyFirstKeyToBox(box, flag, key);
         return false;
     });
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -25,6 +26,8 @@ void SelectTrimmedTextOnFocus(QLineEdit* box);
 // nor set the flag: Tab and Enter leave it (its leave rule sets the flag and
 // keeps the value), a modifier alone leaves the rule to the next key.
 void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag);
+// The same rule for one key press, for a box whose KeyDown does more.
+void ApplyFirstKeyToBox(QLineEdit* box, FirstKeyFlag& flag, const QKeyEvent& key);
 
 // KeyPress of Enter: the focus moves to the successor, asked for at the key
 // press (it may depend on the cabinet type). No successor: nothing happens.

@@ -5,6 +5,7 @@
 #include "boxdesk/core/Boxdesk.h"
 #include "boxdesk/core/BoxdeskArt.h"
 #include "boxdesk/core/BoxdeskLook.h"
+#include "boxdesk/core/InputBoxRules.h"
 #include "boxdesk/core/SELSCRN.h"
 #include "boxdesk/core/TitleStrip.h"
 #include "platform/Events.h"
@@ -144,17 +145,15 @@ void BASESTDS::buildInput(int index, QWidget* page) {
         control = edit;
 
         OnKeyDown(edit, [this, index, edit](QKeyEvent& key) {
-            // Tab moves between the controls and is no key of the box.
-            if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return false;
             // First-key rule; EDITDOORTOPOVLY and DoorBotOvly follow it too,
             // like every other box of the editor.
-            if (ApplyFirstKeyRule(app_.state.FirstKeyFlag, edit->text().isEmpty())) edit->clear();
+            ApplyFirstKeyToBox(edit, app_.state.FirstKeyFlag, key);
             if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
             enterFrom(index);
             return true;
         });
         if (in.kind == StandardsInputKind::Dimension) {
-            OnGotFocus(edit, [edit] { SelectFromStart(edit, edit->text().trimmed().size() + 1); });
+            SelectTrimmedTextOnFocus(edit);
             OnLostFocus(edit, [this, edit] {
                 const char units = app_.state.StandardsDefaults.Units[0];
                 edit->setText(QString::fromStdString(LeaveText(edit->text().toStdString(), units)));
