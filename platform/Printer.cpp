@@ -1,5 +1,6 @@
 #include "Printer.h"
 
+#include "Fonts.h"
 #include "MessageBox.h"
 
 #include <QDateTime>
@@ -102,12 +103,8 @@ public:
 private:
     double columnWidth() const { return textWidth(QStringLiteral("0")); }
     void applyFont() {
-        QFont f(font_.name);
-        f.setPointSizeF(font_.points);
-        f.setBold(font_.bold);
-        f.setItalic(font_.italic);
+        QFont f = WindowsFont(font_.name, font_.points, font_.bold, font_.italic);
         f.setUnderline(font_.underline);
-        f.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
         painter_.setFont(f);
     }
 

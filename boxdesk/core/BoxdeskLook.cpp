@@ -1,5 +1,6 @@
 #include "BoxdeskLook.h"
 
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -9,35 +10,13 @@
 
 namespace trevano {
 
-namespace {
-
-QFont MakeFont(const QStringList& families, QFont::StyleHint hint, double points, bool bold, bool italic = false) {
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-}  // namespace
-
-QFont CourierNewFont(double points, bool bold) {
-    return MakeFont({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS")},
-                    QFont::TypeWriter, points, bold);
-}
+QFont CourierNewFont(double points, bool bold) { return WindowsFont(QStringLiteral("Courier New"), points, bold); }
 
 QFont TimesNewRomanFont(double points, bool bold, bool italic) {
-    return MakeFont({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman")},
-                    QFont::Serif, points, bold, italic);
+    return WindowsFont(QStringLiteral("Times New Roman"), points, bold, italic);
 }
 
-QFont MsSansSerifFont(double points, bool bold) {
-    return MakeFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                     QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-                    QFont::SansSerif, points, bold);
-}
+QFont MsSansSerifFont(double points, bool bold) { return WindowsFont(QStringLiteral("MS Sans Serif"), points, bold); }
 
 void SetBackColor(QWidget* widget, std::uint32_t bgr) {
     QPalette pal = widget->palette();

@@ -100,6 +100,32 @@ CommandButton* InputScreenButton(Form& form, const char* name, const QString& ca
     return b;
 }
 
+QLineEdit* AddNotesRow(Form& form, double top) {
+    BoxColumn notes{form, 300, 300, top, 8880, 8880};
+    QLabel* labNotes = notes.caption("labNotes", QStringLiteral("Cabinet Notes:"));
+    labNotes->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* box = form.place(new QLineEdit(&form), 300, top + 330, 8880, 345, ControlKind::TextBox);
+    box->setObjectName(QStringLiteral("txtCabNotes"));
+    box->setMaxLength(150);
+    box->setFont(CourierNewFont(9.75));
+    form.setDesignFont(box, 9.75);
+    labNotes->setBuddy(box);
+    return box;
+}
+
+InputScreenButtons AddInputScreenButtons(Form& form, const char* standardsName, const QString& cutlistNote) {
+    InputScreenButtons b{
+        InputScreenButton(form, "butNEWCAB", QStringLiteral("New Cabinet"), 300, 5340, 2100, 420),
+        InputScreenButton(form, "SSCommand2", QStringLiteral("&Help"), 2550, 5340, 1200, 420),
+        InputScreenButton(form, standardsName, QStringLiteral("Modify This Cabinet's Standards"), 3900, 5340, 3900, 420),
+        InputScreenButton(form, "EXIT", QStringLiteral("Exit"), 7950, 5340, 1230, 420),
+        InputScreenButton(form, "PRDCLIST", QStringLiteral("Produce Cutlist"), 3300, 6000, 2865, 420),
+    };
+    b.PRDCLIST->setEnabled(false);
+    b.PRDCLIST->setToolTip(cutlistNote);
+    return b;
+}
+
 void ReturnToSelection(Boxdesk& app, Form& from) {
     SELSCRN& selection = app.selscrn();
     selection.show();

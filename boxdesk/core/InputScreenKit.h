@@ -48,6 +48,22 @@ void BindKickSides(Boxdesk& app, QCheckBox* left, QCheckBox* right, QLineEdit* l
 // New Cabinet's reset of the kick controls: both clear, "0", disabled.
 void ClearKickControls(QCheckBox* left, QCheckBox* right, QLineEdit* length);
 
+// "Cabinet Notes:" over the notes box (at most 150 characters), across the
+// screen at the given top.
+QLineEdit* AddNotesRow(Form& form, double top);
+
+// The button row of the overhead and stack-of-drawers screens: New Cabinet,
+// Help, the cabinet's own standards (named as on each screen), Exit, and
+// Produce Cutlist, disabled until that cut list exists.
+struct InputScreenButtons {
+    CommandButton* butNEWCAB;
+    CommandButton* SSCommand2;  // Help
+    CommandButton* standards;   // Modify This Cabinet's Standards
+    CommandButton* EXIT;
+    CommandButton* PRDCLIST;
+};
+InputScreenButtons AddInputScreenButtons(Form& form, const char* standardsName, const QString& cutlistNote);
+
 // A grey 3-D button of the input screens, placed in twips.
 CommandButton* InputScreenButton(Form& form, const char* name, const QString& caption, double left, double top,
                                  double width, double height);

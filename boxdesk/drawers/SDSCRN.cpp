@@ -57,24 +57,11 @@ SDSCRN::SDSCRN(Boxdesk& app) : app_(app) {
     labKickLeft->setBuddy(KickExtLeft);
     labKickRight->setBuddy(KickExtRight);
 
-    BoxColumn notes{*this, 300, 300, 3960, 8880, 8880};
-    QLabel* labNotes = notes.caption("labNotes", QStringLiteral("Cabinet Notes:"));
-    labNotes->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    txtCabNotes = place(new QLineEdit(this), 300, 4290, 8880, 345, ControlKind::TextBox);
-    txtCabNotes->setObjectName(QStringLiteral("txtCabNotes"));
-    txtCabNotes->setMaxLength(150);
-    txtCabNotes->setFont(CourierNewFont(9.75));
-    setDesignFont(txtCabNotes, 9.75);
-    labNotes->setBuddy(txtCabNotes);
-
-    butNEWCAB = InputScreenButton(*this, "butNEWCAB", QStringLiteral("New Cabinet"), 300, 5340, 2100, 420);
-    SSCommand2 = InputScreenButton(*this, "SSCommand2", QStringLiteral("&Help"), 2550, 5340, 1200, 420);
-    SSCommand6 = InputScreenButton(*this, "SSCommand6", QStringLiteral("Modify This Cabinet's Standards"), 3900, 5340,
-                                   3900, 420);
-    EXIT = InputScreenButton(*this, "EXIT", QStringLiteral("Exit"), 7950, 5340, 1230, 420);
-    PRDCLIST = InputScreenButton(*this, "PRDCLIST", QStringLiteral("Produce Cutlist"), 3300, 6000, 2865, 420);
-    PRDCLIST->setEnabled(false);
-    PRDCLIST->setToolTip(QStringLiteral("The stack-of-drawers cut list is not available yet"));
+    txtCabNotes = AddNotesRow(*this, 3960);
+    const InputScreenButtons buttons =
+        AddInputScreenButtons(*this, "SSCommand6", QStringLiteral("The stack-of-drawers cut list is not available yet"));
+    butNEWCAB = buttons.butNEWCAB, SSCommand2 = buttons.SSCommand2, SSCommand6 = buttons.standards;
+    EXIT = buttons.EXIT, PRDCLIST = buttons.PRDCLIST;
 
     BindTextBox(app_, CABID, [](CabinetRecord& c, const std::string& t) { SetText(c.CabinetID, t); });
     BindDimensionBox(app_, CABLGTH, &CabinetRecord::CabinetLength);
