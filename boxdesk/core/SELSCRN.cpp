@@ -5,6 +5,7 @@
 #include "InputScreens.h"
 #include "LoadSavedCabinet.h"
 #include "QUITDILG.h"
+#include "ShopStandardsFile.h"
 #include "TXTFILE.h"
 #include "TitleStrip.h"
 #include "boxdesk/standards/StandardsOpeners.h"
@@ -251,16 +252,10 @@ void SELSCRN::ACCEPT_Click() {
         return;
     }
 
-    // The shop standards, record 1 of "KELOSTDS.DAT". A missing or short
-    // file reads zero-filled (and is not created); one that cannot be read
-    // changes nothing.
-    const QString path = app_.services.paths.existingFile(QStringLiteral("KELOSTDS.DAT"));
-    const RecordFileRead read = ReadRecordFile(std::filesystem::path(path.toStdString()));
-    if (read.status == RecordFileStatus::Unreadable) {
-        app_.services.messages.exclamation(QStringLiteral("THE CABINET STANDARDS FILE COULD NOT BE READ."));
-        return;
-    }
-    s.CurrentCabinet = read.record;
+    // The shop standards; a file that cannot be read changes nothing.
+    const std::optional<CabinetRecord> standards = ReadShopStandards(app_.services);
+    if (!standards) return;
+    s.CurrentCabinet = *standards;
     CabinetRecord& c = s.CurrentCabinet;
     SetText(c.CabinetNotes, "");
     SetText(c.Orientation, s.SelectedOrientation);

@@ -6,6 +6,7 @@
 #include "boxdesk/core/BoxdeskArt.h"
 #include "boxdesk/core/BoxdeskLook.h"
 #include "boxdesk/core/InputBoxRules.h"
+#include "boxdesk/core/ShopStandardsFile.h"
 #include "boxdesk/core/SELSCRN.h"
 #include "boxdesk/core/TitleStrip.h"
 #include "platform/Events.h"
@@ -289,8 +290,7 @@ void BASESTDS::reportInvalid(int index) {
 }
 
 void BASESTDS::SAVE_Click() {
-    const SaveOutcome outcome = SaveShopStandards(entries(), StandardsSaveBuffer,
-                                                  app_.services.paths.file(QStringLiteral("KELOSTDS.DAT")).toStdString());
+    const SaveOutcome outcome = SaveShopStandards(entries(), StandardsSaveBuffer, ShopStandardsPath(app_.services.paths));
     switch (outcome.kind) {
         case SaveOutcome::InvalidValue: reportInvalid(outcome.invalidInput); break;
         case SaveOutcome::WriteFailed:

@@ -4,6 +4,7 @@
 #include "ReturnToInputScreen.h"
 #include "boxdesk/core/Boxdesk.h"
 #include "boxdesk/core/SELSCRN.h"
+#include "boxdesk/core/ShopStandardsFile.h"
 
 namespace trevano {
 
@@ -29,18 +30,13 @@ void HandOver(Form& from, BASESTDS& editor) {
 }  // namespace
 
 void OpenShopStandards(Boxdesk& app) {
-    // Reading never creates the file: a missing or short file reads as zero
-    // bytes. A file that cannot be read at all leaves the editor closed.
-    const RecordFileRead read =
-        ReadRecordFile(app.services.paths.existingFile(QStringLiteral("KELOSTDS.DAT")).toStdString());
-    if (read.status == RecordFileStatus::Unreadable) {
-        app.services.messages.exclamation(QStringLiteral("THE STANDARDS FILE COULD NOT BE READ."));
-        return;
-    }
+    // A file that cannot be read at all leaves the editor closed.
+    const std::optional<CabinetRecord> standards = ReadShopStandards(app.services);
+    if (!standards) return;
     app.state.StandardsCaller.assign(1, 'S');
     BASESTDS& editor = app.basestds();
     editor.STDS->setCurrentIndex(0);
-    app.state.StandardsDefaults = read.record;
+    app.state.StandardsDefaults = *standards;
     editor.fill(app.state.StandardsDefaults);
     app.state.FirstKeyFlag.set = true;
     HandOver(app.selscrn(), editor);

@@ -84,7 +84,7 @@ TEST_F(ShopStandards, AnUnreadableFileLeavesTheEditorClosed) {
     BoxdeskTestApp::activate(app.selscrn());
     OpenShopStandards(app);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, "THE STANDARDS FILE COULD NOT BE READ.");
+    EXPECT_EQ(messages()[0].text, "THE CABINET STANDARDS FILE COULD NOT BE READ.");
     EXPECT_EQ(app.existing<BASESTDS>(), nullptr);
     EXPECT_EQ(app.state.StandardsCaller, "");
     EXPECT_TRUE(app.selscrn().isVisible());
