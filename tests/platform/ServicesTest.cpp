@@ -1,5 +1,6 @@
 // The printer, launcher, dialog filters and program folder of the platform
 // layer, with their doubles.
+#include "platform/Drives.h"
 #include "platform/FileDialog.h"
 #include "platform/Launcher.h"
 #include "platform/Paths.h"
@@ -192,4 +193,15 @@ TEST(TextFiles, ReadsUtf8OrWindows1252AndWritesWhole) {
     // A failed write leaves the old file whole.
     EXPECT_FALSE(WriteTextFile(dir.filePath("a.txt/inside"), "x"));
     EXPECT_EQ(ReadTextFile(utf8), QString::fromUtf8("34 \xC2\xBD\n"));
+}
+
+TEST(Drives, RootFirstAndEachDriveRemembersItsFolder) {
+    const QStringList drives = MountedDrives();
+    ASSERT_FALSE(drives.isEmpty());
+    EXPECT_EQ(drives.first(), "/");
+    DriveFolders folders;
+    const QString home = QDir::homePath();
+    EXPECT_EQ(folders.currentFolder(DriveOf(home)), home);  // at first the home folder on its drive
+    folders.remember(DriveOf(home), "/tmp");
+    EXPECT_EQ(folders.currentFolder(DriveOf(home)), "/tmp");
 }
