@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
 namespace trevano {
 
@@ -38,11 +39,24 @@ void OnLostFocus(QWidget* control, std::function<void()> handler) {
 
 void OnGotFocus(QWidget* control, std::function<void()> handler) {
     QPointer<QWidget> guard(control);
-    Hook(control, [guard, handler = std::move(handler)](QEvent* e) {
-        if (e->type() == QEvent::FocusIn && WithinOneWindow(static_cast<QFocusEvent*>(e)->reason()))
-            QTimer::singleShot(0, guard, [guard, handler] {
-                if (guard && guard->hasFocus()) handler();
-            });
+    // Whether the control held the focus when its window last lost the
+    // activation: getting it back with the window is no GotFocus. A focus
+    // given while the window was not yet active (a hand-over shows a window
+    // and sets its focus before the windowing system activates it) arrives
+    // with the activation and is one.
+    auto heldWhenWindowLeft = std::make_shared<bool>(false);
+    Hook(control, [guard, heldWhenWindowLeft, handler = std::move(handler)](QEvent* e) {
+        if (e->type() == QEvent::FocusOut) {
+            *heldWhenWindowLeft = !WithinOneWindow(static_cast<QFocusEvent*>(e)->reason());
+        } else if (e->type() == QEvent::FocusIn) {
+            const bool windowCameBack =
+                !WithinOneWindow(static_cast<QFocusEvent*>(e)->reason()) && *heldWhenWindowLeft;
+            *heldWhenWindowLeft = false;
+            if (!windowCameBack)
+                QTimer::singleShot(0, guard, [guard, handler] {
+                    if (guard && guard->hasFocus()) handler();
+                });
+        }
         return false;
     });
 }

@@ -5,7 +5,8 @@
 // LostFocus fires only when the focus moves to another control of the same
 // window (not when another window is activated or a popup opens). GotFocus
 // handlers run after the focus event, so a mouse click does not undo a
-// selection they make.
+// selection they make; they run also for a focus set while the window was
+// not yet active, but not when the window is merely activated again.
 
 #include <QKeyEvent>
 #include <functional>

@@ -99,3 +99,44 @@ TEST(FocusRules, GotFocusRunsAfterTheFocusEvent) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(f.other->selectedText(), QStringLiteral(" 36"));
 }
+
+// A window shown by a hand-over gets its focus set before the windowing
+// system has activated it: the box's GotFocus still runs once the window is
+// active. Coming back to the window from another one is no GotFocus.
+TEST(FocusRules, GotFocusRunsForAFocusGivenBeforeTheWindowIsActive) {
+    BoxAndButton from;
+    Form to;
+    to.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* box = new QLineEdit(&to);
+    to.place(box, 100, 100, 1500, 300, ControlKind::TextBox);
+    box->setText(QStringLiteral(" K1"));
+    int runs = 0;
+    OnGotFocus(box, [&] {
+        ++runs;
+        SelectFromStart(box, 3);
+    });
+
+    to.show();
+    to.activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+    from.form.hide();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&to));
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(box->selectedText(), QStringLiteral(" K1"));
+
+    box->setSelection(3, 0);
+    Form elsewhere;
+    elsewhere.setAttribute(Qt::WA_DeleteOnClose, false);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    to.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&to));
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(box->selectedText(), QString());
+}
