@@ -6,6 +6,8 @@
 #include "boxdesk/base/BASESCRN.h"
 #include "boxdesk/drawers/SDSCRN.h"
 #include "boxdesk/overhead/OVHDSCRN.h"
+#include "common/CodePage.h"
+#include "common/TextRules.h"
 
 namespace trevano {
 
@@ -43,54 +45,67 @@ QLineEdit* InputScreenCabId(Boxdesk& app, InputScreenKind kind) {
     return app.basescrn().CABID;
 }
 
-void FillInputScreen(Boxdesk& app, InputScreenKind kind) {
-    const CabinetRecord& c = app.state.CurrentCabinet;
-    const auto text = [&c](float value) { return DimensionBoxText(value, c); };
-    const QString id = FieldText(c.CabinetID), notes = FieldText(c.CabinetNotes);
+std::vector<std::pair<std::string_view, std::string>> InputScreenTexts(InputScreenKind kind, const CabinetRecord& c,
+                                                                       LengthForm lengthForm) {
+    const bool fractions = c.Units[0] == 'F';
+    const auto dimension = [&](float v) { return fractions ? FormatInchFraction(v) : DecimalText(v); };
+    // The base and overhead length as the standards editor's return puts it
+    // back: the plain form, with no leading blank and a "0" before the point.
+    const auto length = [&](float v) {
+        return lengthForm == LengthForm::Plain && !fractions ? PlainDecimalText(v) : dimension(v);
+    };
+    const std::string id = Windows1252ToUtf8(Trimmed(c.CabinetID));
+    const std::string notes = Windows1252ToUtf8(Trimmed(c.CabinetNotes));
     switch (kind) {
-    case InputScreenKind::Drawers: {
-        SDSCRN& s = app.sdscrn();
-        s.CABID->setText(id);
-        s.CABLGTH->setText(text(c.CabinetLength));
-        s.DOHGT->setText(text(c.DrawerOpeningHeight));
-        s.NUMOPENS->setText(QString::fromStdString(DecimalText(int(c.RemainingDrawers))));
-        s.BDH->setText(text(c.BottomOpeningHeight));
-        s.CABHGT->setText(text(c.CabinetHeight));
-        s.CABDPTH->setText(text(c.CabinetDepth));
-        s.KICKHGT->setText(text(c.KickHeight));
-        s.EndThickness->setText(text(c.EndThickness));
-        s.TopRailHeight->setText(text(c.TopRailHeight));
-        s.BRHGT->setText(text(c.RailHeight));
-        s.txtCabNotes->setText(notes);
-        break;
+    case InputScreenKind::Base:
+        return {{"CABID", id},
+                {"CABLGTH", length(c.CabinetLength)},
+                {"CABHGT", dimension(c.CabinetHeight)},
+                {"CABDPTH", dimension(c.CabinetDepth)},
+                {"KICKHGT", dimension(c.KickHeight)},
+                {"DOHGT", dimension(c.DrawerOpeningHeight)},
+                {"EndThickness", dimension(c.EndThickness)},
+                {"TopRailHeight", dimension(c.TopRailHeight)},
+                {"ENDOVLY", dimension(c.DoorOverlayEnds)},
+                {"txtCabNotes", notes}};
+    case InputScreenKind::Drawers:
+        return {{"CABID", id},
+                {"CABLGTH", dimension(c.CabinetLength)},
+                {"DOHGT", dimension(c.DrawerOpeningHeight)},
+                // A count, never a fraction.
+                {"NUMOPENS", DecimalText(int{c.RemainingDrawers})},
+                {"BDH", dimension(c.BottomOpeningHeight)},
+                {"CABHGT", dimension(c.CabinetHeight)},
+                {"CABDPTH", dimension(c.CabinetDepth)},
+                {"KICKHGT", dimension(c.KickHeight)},
+                {"EndThickness", dimension(c.EndThickness)},
+                {"TopRailHeight", dimension(c.TopRailHeight)},
+                {"BRHGT", dimension(c.RailHeight)},
+                {"txtCabNotes", notes}};
+    case InputScreenKind::Overhead:
+        return {{"CABID", id},
+                {"CABLGTH", length(c.CabinetLength)},
+                {"CABHGT", dimension(c.OHCabinetHeight)},
+                {"CABDPTH", dimension(c.OHCabinetDepth)},
+                {"BMATTHCK", dimension(c.OHEndThickness)},
+                {"DOOROVLY", dimension(c.OHDoorOverlayEnds)},
+                {"txtCabNotes", notes}};
     }
-    case InputScreenKind::Base: {
-        BASESCRN& s = app.basescrn();
-        s.CABID->setText(id);
-        s.CABLGTH->setText(text(c.CabinetLength));
-        s.CABHGT->setText(text(c.CabinetHeight));
-        s.CABDPTH->setText(text(c.CabinetDepth));
-        s.KICKHGT->setText(text(c.KickHeight));
-        s.DOHGT->setText(text(c.DrawerOpeningHeight));
-        s.EndThickness->setText(text(c.EndThickness));
-        s.TopRailHeight->setText(text(c.TopRailHeight));
-        s.ENDOVLY->setText(text(c.DoorOverlayEnds));
-        s.txtCabNotes->setText(notes);
-        break;
+    return {};
+}
+
+void FillInputScreen(Boxdesk& app, InputScreenKind kind, LengthForm lengthForm) {
+    const CabinetRecord& c = app.state.CurrentCabinet;
+    Form& screen = InputScreen(app, kind);
+    for (const auto& [name, text] : InputScreenTexts(kind, c, lengthForm)) {
+        auto* box = screen.findChild<QLineEdit*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        Q_ASSERT(box);
+        if (box) box->setText(QString::fromStdString(text));
     }
-    case InputScreenKind::Overhead: {
+    if (kind == InputScreenKind::Overhead) {
         OVHDSCRN& s = app.ovhdscrn();
-        s.CABID->setText(id);
-        s.CABLGTH->setText(text(c.CabinetLength));
-        s.CABHGT->setText(text(c.OHCabinetHeight));
-        s.CABDPTH->setText(text(c.OHCabinetDepth));
-        s.BMATTHCK->setText(text(c.OHEndThickness));
-        s.DOOROVLY->setText(text(c.OHDoorOverlayEnds));
-        s.txtCabNotes->setText(notes);
         const bool microwave = Trimmed(c.CabinetType) == "OHM";
         for (QWidget* w : std::initializer_list<QWidget*>{s.labNumDoors, s.OneDoor, s.TwoDoor}) w->setVisible(microwave);
-        break;
-    }
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include "common/CabinetRecord.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 
@@ -24,12 +27,23 @@ InputScreenKind InputScreenFor(const CabinetRecord& cabinet);
 Form& InputScreen(Boxdesk& app, InputScreenKind kind);
 QLineEdit* InputScreenCabId(Boxdesk& app, InputScreenKind kind);
 
-// Fills the boxes of an input screen from CurrentCabinet, each dimension in
-// the cabinet's units (a stack of drawers' count always as a whole number),
-// and shows the door-count options of the overhead screen for a microwave
+// How the length box of the base and overhead screens is filled: as every
+// dimension, or in the plain decimal form (no leading blank, "0" before the
+// point) in which the standards editor's return puts it back.
+enum class LengthForm { Dimension, Plain };
+
+// (box name, text) of an input screen's boxes for a cabinet, in the order
+// they are filled: the trimmed id and notes, each dimension in the cabinet's
+// units (a fraction for "F", decimal text otherwise), a stack of drawers'
+// count always as a whole number. Texts are UTF-8.
+std::vector<std::pair<std::string_view, std::string>> InputScreenTexts(InputScreenKind kind, const CabinetRecord& cabinet,
+                                                                       LengthForm lengthForm = LengthForm::Dimension);
+
+// Fills the boxes of an input screen from CurrentCabinet by those texts, and
+// shows the door-count options of the overhead screen for a microwave
 // cabinet only. Texts are put in directly: no box handler runs. The kick
 // controls, the sink option and the door-count setting are left as they are.
-void FillInputScreen(Boxdesk& app, InputScreenKind kind);
+void FillInputScreen(Boxdesk& app, InputScreenKind kind, LengthForm lengthForm = LengthForm::Dimension);
 
 // A new cabinet starts with these boxes empty: its id and length, and for a
 // stack of drawers its drawer count and bottom opening.

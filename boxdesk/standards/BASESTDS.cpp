@@ -325,7 +325,7 @@ void BASESTDS::RETURN_Click() {
         setRestricted(RestrictionsFor(caller[0], Trimmed(state.CurrentCabinet.CabinetType)), false);
         SAVE->show();
     }
-    ShowInputScreenAgain(app_, state.CurrentCabinet);
+    ShowInputScreenAgain(app_);
     hide();
 }
 

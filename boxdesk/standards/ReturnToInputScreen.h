@@ -7,16 +7,15 @@ namespace trevano {
 
 class Boxdesk;
 class Form;
-struct CabinetRecord;
 
 // 'B' BASESCRN, 'D' SDSCRN, 'O' OVHDSCRN (created when needed); nullptr for
 // any other letter.
 Form* InputScreenOfMode(Boxdesk& app, char mode);
 
-// Refills the boxes of the cabinet's input screen (overhead for an
-// orientation other than "B", stack of drawers for "SD", else base), shows
-// the door count controls of a microwave cabinet only, and shows the screen
-// where it was with the focus on its Produce Cutlist button.
-void ShowInputScreenAgain(Boxdesk& app, const CabinetRecord& cabinet);
+// Refills the boxes of the current cabinet's input screen (its length in the
+// plain decimal form), shows the door count controls of a microwave cabinet
+// only, and shows the screen where it was with the focus on its Produce
+// Cutlist button.
+void ShowInputScreenAgain(Boxdesk& app);
 
 }  // namespace trevano

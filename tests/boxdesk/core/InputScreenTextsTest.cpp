@@ -1,6 +1,7 @@
-// The input screen a cabinet returns to, and what its boxes show again.
+// The input screen a cabinet belongs to, and what its boxes show: as filled,
+// and as the standards editor's return puts them back.
 
-#include "boxdesk/standards/InputScreenRefill.h"
+#include "boxdesk/core/InputScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,9 @@
 namespace trevano {
 namespace {
 
-std::map<std::string_view, std::string> TextsOf(InputScreen screen, const CabinetRecord& c) {
+std::map<std::string_view, std::string> TextsOf(InputScreenKind screen, const CabinetRecord& c) {
     std::map<std::string_view, std::string> texts;
-    for (auto& [name, text] : RefillTexts(screen, c)) texts[name] = text;
+    for (auto& [name, text] : InputScreenTexts(screen, c, LengthForm::Plain)) texts[name] = text;
     return texts;
 }
 
@@ -32,40 +33,42 @@ CabinetRecord Cabinet(const char* orientation, const char* type, const char* uni
     return c;
 }
 
-TEST(InputScreenRefill, ChoosesTheScreenFromTheCabinet) {
-    EXPECT_EQ(ReturnScreenFor(Cabinet("B", "B2D1D", "F")), InputScreen::Base);
-    EXPECT_EQ(ReturnScreenFor(Cabinet("B", "SD", "F")), InputScreen::StackOfDrawers);
-    EXPECT_EQ(ReturnScreenFor(Cabinet("O", "OHM", "F")), InputScreen::Overhead);
-    EXPECT_EQ(ReturnScreenFor(Cabinet(" ", "B1D", "F")), InputScreen::Overhead);
+TEST(InputScreenTexts, ChoosesTheScreenFromTheCabinet) {
+    EXPECT_EQ(InputScreenFor(Cabinet("B", "B2D1D", "F")), InputScreenKind::Base);
+    EXPECT_EQ(InputScreenFor(Cabinet("B", "SD", "F")), InputScreenKind::Drawers);
+    EXPECT_EQ(InputScreenFor(Cabinet("O", "OHM", "F")), InputScreenKind::Overhead);
+    EXPECT_EQ(InputScreenFor(Cabinet(" ", "B1D", "F")), InputScreenKind::Overhead);
 }
 
-TEST(InputScreenRefill, BaseScreen) {
-    auto t = TextsOf(InputScreen::Base, Cabinet("B", "B1D", "F"));
+TEST(InputScreenTexts, BaseScreen) {
+    auto t = TextsOf(InputScreenKind::Base, Cabinet("B", "B1D", "F"));
     EXPECT_EQ(t["CABID"], "SINK");
     EXPECT_EQ(t["CABLGTH"], " 24");
     EXPECT_EQ(t["CABHGT"], " 34 1/2 ");
     EXPECT_EQ(t["EndThickness"], " 3/4 ");
     EXPECT_EQ(t["ENDOVLY"], " 5/8 ");
     EXPECT_EQ(t["txtCabNotes"], "left of the range");
-    t = TextsOf(InputScreen::Base, Cabinet("B", "B1D", "D"));
+    t = TextsOf(InputScreenKind::Base, Cabinet("B", "B1D", "D"));
     EXPECT_EQ(t["CABLGTH"], "24");  // no leading blank
+    // As accepted or loaded, the length is a dimension like the others.
+    EXPECT_EQ(InputScreenTexts(InputScreenKind::Base, Cabinet("B", "B1D", "D"))[1].second, " 24");
     EXPECT_EQ(t["CABHGT"], " 34.5");
     EXPECT_EQ(t["EndThickness"], " .75");
     EXPECT_EQ(t.size(), 10u);
 }
 
-TEST(InputScreenRefill, StackOfDrawersScreen) {
-    auto t = TextsOf(InputScreen::StackOfDrawers, Cabinet("B", "SD", "M"));
+TEST(InputScreenTexts, StackOfDrawersScreen) {
+    auto t = TextsOf(InputScreenKind::Drawers, Cabinet("B", "SD", "M"));
     EXPECT_EQ(t["CABLGTH"], " 24");  // with its blank here
     EXPECT_EQ(t["NUMOPENS"], " 3");
     EXPECT_EQ(t["CABHGT"], " 34.5");
-    t = TextsOf(InputScreen::StackOfDrawers, Cabinet("B", "SD", "F"));
+    t = TextsOf(InputScreenKind::Drawers, Cabinet("B", "SD", "F"));
     EXPECT_EQ(t["NUMOPENS"], " 3");
     EXPECT_EQ(t.size(), 12u);
 }
 
-TEST(InputScreenRefill, OverheadScreen) {
-    auto t = TextsOf(InputScreen::Overhead, Cabinet("O", "OH1D", "D"));
+TEST(InputScreenTexts, OverheadScreen) {
+    auto t = TextsOf(InputScreenKind::Overhead, Cabinet("O", "OH1D", "D"));
     EXPECT_EQ(t["CABLGTH"], "24");
     EXPECT_EQ(t["CABHGT"], " 30");
     EXPECT_EQ(t["BMATTHCK"], " .625");
