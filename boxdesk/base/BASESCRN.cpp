@@ -4,6 +4,7 @@
 #include "BaseInputChecks.h"
 #include "SaveCabinetFile.h"
 #include "boxdesk/core/Boxdesk.h"
+#include "boxdesk/core/BoxdeskArt.h"
 #include "boxdesk/core/BoxdeskLook.h"
 #include "boxdesk/core/CUTLIST.h"
 #include "boxdesk/core/InputBoxRules.h"
@@ -18,8 +19,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QPainter>
-#include <QPixmap>
 
 namespace trevano {
 
@@ -33,44 +32,6 @@ void SetColours(QWidget* w, const QColor& text, const QColor& back) {
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::Base, back);
     w->setPalette(pal);
-}
-
-// A panel of the screen: a light grey picture box with a sunken edge.
-class PanelBox final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), ColorFromBgr(0x00C0C0C0));
-        p.setPen(ColorFromBgr(0x00808080));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.drawLine(0, 0, 0, height() - 1);
-        p.setPen(Qt::white);
-        p.drawLine(0, height() - 1, width() - 1, height() - 1);
-        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-    }
-};
-
-// The calculator button's picture: a small pocket calculator.
-QPixmap CalculatorPicture() {
-    QPixmap pm(22, 26);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ColorFromBgr(0x00202020), 1));
-    p.setBrush(ColorFromBgr(0x00606060));
-    p.drawRoundedRect(QRectF(1.5, 0.5, 19, 25), 2, 2);
-    p.setBrush(ColorFromBgr(0x0080C0A0));
-    p.drawRect(QRectF(4.5, 3.5, 13, 5));
-    p.setPen(Qt::NoPen);
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 3; ++col) {
-            p.setBrush(row == 3 && col == 2 ? ColorFromBgr(0x000080FF) : ColorFromBgr(0x00E0E0E0));
-            p.drawRect(QRectF(4.5 + col * 4.6, 11 + row * 3.6, 3.4, 2.6));
-        }
-    return pm;
 }
 
 }  // namespace
@@ -114,7 +75,7 @@ BASESCRN::~BASESCRN() {
 }
 
 void BASESCRN::buildInputPanel() {
-    QWidget* panel = place(new PanelBox(this), 120, 870, 4560, 4590);
+    QWidget* panel = place(new SunkenPanel(this, kLightGrey), 120, 870, 4560, 4590);
     panel->setObjectName(QStringLiteral("Picture1"));
 
     const QFont courier = CourierNewFont(9.75);
@@ -206,7 +167,7 @@ void BASESCRN::buildInputPanel() {
 }
 
 void BASESCRN::buildButtonPanel() {
-    QWidget* panel = place(new PanelBox(this), 4800, 4620, 4665, 1935);
+    QWidget* panel = place(new SunkenPanel(this, kLightGrey), 4800, 4620, 4665, 1935);
     panel->setObjectName(QStringLiteral("Picture3"));
     const QFont courier = CourierNewFont(9.75);
     auto button = [&](const QString& caption, const char* name, double left, double top, double width, double height) {
@@ -221,7 +182,7 @@ void BASESCRN::buildButtonPanel() {
     butNEWCAB = button(QStringLiteral("&New Cabinet"), "butNEWCAB", 2415, 570, 2100, 390);
     SSCommand2 = button(QStringLiteral("&Help"), "SSCommand2", 150, 1020, 2100, 390);
     SSCommand1 = button(QString(), "SSCommand1", 2415, 1020, 2100, 390);
-    SSCommand1->setIcon(QIcon(CalculatorPicture()));
+    SSCommand1->setIcon(QIcon(CalculatorPicture(22, 26)));
     SSCommand1->setIconSize(QSize(22, 26));
     SSCommand1->setToolTip(QStringLiteral("Calculator"));
     SSCommand1->setAccessibleName(QStringLiteral("Calculator"));

@@ -71,6 +71,17 @@ void SelectionPanel::paintEvent(QPaintEvent*) {
     }
 }
 
+void SunkenPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), ColorFromBgr(back_));
+    p.setPen(ColorFromBgr(0x00808080));
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(Qt::white);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+}
+
 QLabel* HeadingLabel(const QString& text, QWidget* parent, const QFont& font, std::uint32_t fore, std::uint32_t back) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);

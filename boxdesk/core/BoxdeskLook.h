@@ -51,6 +51,18 @@ private:
     std::uint32_t backColor_ = kNavy;
 };
 
+// A picture box of one colour with a sunken 3-D edge.
+class SunkenPanel final : public QWidget {
+public:
+    SunkenPanel(QWidget* parent, std::uint32_t backBgr) : QWidget(parent), back_(backBgr) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::uint32_t back_;
+};
+
 // A bordered, centred heading label.
 QLabel* HeadingLabel(const QString& text, QWidget* parent, const QFont& font, std::uint32_t fore, std::uint32_t back);
 

@@ -18,40 +18,25 @@ namespace trevano {
 
 namespace {
 
-// A picture box of one colour; the footer strip also carries a few dark
-// grey bars behind its buttons.
-class PictureBox final : public QWidget {
+// The footer strip: dark, with a few grey bars behind its end buttons.
+class FooterStrip final : public QWidget {
 public:
-    PictureBox(QWidget* parent, QColor colour, bool footer) : QWidget(parent), colour_(colour), footer_(footer) {}
+    using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), colour_);
-        if (footer_) {
-            p.setPen(QPen(QColor(128, 128, 128), 1));
-            p.drawLine(0, 0, width(), 0);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(56, 56, 56));
-            for (int i = 0; i < 3; ++i) {
-                const int y = height() / 2 - 9 + i * 7;
-                p.drawRoundedRect(QRectF(6, y, 26 - i * 6, 4), 2, 2);
-                p.drawRoundedRect(QRectF(width() - 32 + i * 6, y, 26 - i * 6, 4), 2, 2);
-            }
-        } else {
-            // A sunken 3-D border.
-            p.setPen(QColor(64, 64, 64));
-            p.drawLine(0, 0, width() - 1, 0);
-            p.drawLine(0, 0, 0, height() - 1);
-            p.setPen(QColor(230, 230, 230));
-            p.drawLine(0, height() - 1, width() - 1, height() - 1);
-            p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        p.fillRect(rect(), ColorFromBgr(0x202020));
+        p.setPen(QPen(QColor(128, 128, 128), 1));
+        p.drawLine(0, 0, width(), 0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(56, 56, 56));
+        for (int i = 0; i < 3; ++i) {
+            const int y = height() / 2 - 9 + i * 7;
+            p.drawRoundedRect(QRectF(6, y, 26 - i * 6, 4), 2, 2);
+            p.drawRoundedRect(QRectF(width() - 32 + i * 6, y, 26 - i * 6, 4), 2, 2);
         }
     }
-
-private:
-    QColor colour_;
-    bool footer_;
 };
 
 }  // namespace
@@ -75,14 +60,13 @@ SELSCRN::SELSCRN(Boxdesk& app) : app_(app) {
         return p;
     };
     const QFont courier = CourierNewFont(9.75);
-    const QColor workspace = ColorFromBgr(kWorkspace);
 
     // Title strip with the exit button at its right end.
     Picture5 = MakeTitleStrip(*this, 9465, 750);
     SSCommand4 = button(this, "SSCommand4", QStringLiteral("Exit"), CourierNewFont(12), 8130, 150, 1140, 450);
 
     // Orientation box.
-    Picture1 = place(new PictureBox(this, workspace, false), 300, 840, 8865, 1320);
+    Picture1 = place(new SunkenPanel(this, kWorkspace), 300, 840, 8865, 1320);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     OrientationHeading =
         place(HeadingLabel(QStringLiteral("CABINET ORIENTATION"), Picture1, courier, 0x800000, 0xFFFFFF), 2782, 90,
@@ -98,7 +82,7 @@ SELSCRN::SELSCRN(Boxdesk& app) : app_(app) {
 
     // Type box: two rows of three base types; the overhead types in one row
     // across the middle.
-    Picture2 = place(new PictureBox(this, workspace, false), 300, 2655, 8865, 2715);
+    Picture2 = place(new SunkenPanel(this, kWorkspace), 300, 2655, 8865, 2715);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     TypeHeading = place(HeadingLabel(QStringLiteral("CABINET TYPE OPTIONS"), Picture2, courier, 0x800000, 0xFFFFFF),
                         2782, 90, 3300, 300, ControlKind::Label);
@@ -153,7 +137,7 @@ SELSCRN::SELSCRN(Boxdesk& app) : app_(app) {
     ACCEPT = button(this, "ACCEPT", QStringLiteral("ACCEPT"), TimesNewRomanFont(12), 3832, 5445, 1800, 420);
 
     // Footer strip.
-    Picture3 = place(new PictureBox(this, ColorFromBgr(0x202020), true), 0, 5955, 9465, 825);
+    Picture3 = place(new FooterStrip(this), 0, 5955, 9465, 825);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     SSCommand5 = button(Picture3, "SSCommand5", QStringLiteral("Job Notes"), CourierNewFont(11.25), 600, 150, 1440, 525);
     Accessories = button(Picture3, "Accessories", QStringLiteral("TALLYBOOK"), courier, 2160, 75, 2100, 315);
