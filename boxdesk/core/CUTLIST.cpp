@@ -3,9 +3,9 @@
 #include "Boxdesk.h"
 #include "BoxdeskLook.h"
 #include "CutlistText.h"
+#include "InputBoxRules.h"
 #include "InputScreens.h"
 #include "TitleStrip.h"
-#include "common/CodePage.h"
 #include "platform/TextFiles.h"
 
 #include <QCloseEvent>
@@ -15,15 +15,13 @@ namespace trevano {
 
 namespace {
 
-QString FromRecord(const std::string& bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }
-
 // The stored 12-character id, padding included; the zero bytes of a field
 // never written count as blanks.
 QString StoredCabinetId(const CabinetRecord& cabinet) {
     std::string id = TextOf(cabinet.CabinetID);
     for (char& c : id)
         if (c == '\0') c = ' ';
-    return FromRecord(id);
+    return RecordTextToQString(id);
 }
 
 QLabel* GreyLabel(CUTLIST& form, const char* name, const QFont& font) {
@@ -92,9 +90,9 @@ CUTLIST::CUTLIST(Boxdesk& app) : app_(app) {
 void CUTLIST::build(Form& inputScreen, const std::vector<std::string>& lines) {
     const CabinetRecord& cabinet = app_.state.CurrentCabinet;
     CUTLIST2->clear();
-    JOBNAME->setText(FromRecord(Trimmed(cabinet.JobName)));
+    JOBNAME->setText(FieldText(cabinet.JobName));
     for (const std::string& line : lines) CUTLIST2->addItem(QString::fromStdString(line));
-    CABINETID->setText(FromRecord(Trimmed(cabinet.CabinetID)));
+    CABINETID->setText(FieldText(cabinet.CabinetID));
     DATE->setText(app_.services.clock.today());
     show();
     CopyFormGeometry(inputScreen, *this);
@@ -167,7 +165,7 @@ void CUTLIST::PRINT_Click() {
         return;
     }
     const CabinetRecord& cabinet = app_.state.CurrentCabinet;
-    PrintCutlistPage(*job, QStringLiteral("Courier New"), FromRecord(Trimmed(cabinet.JobName)),
+    PrintCutlistPage(*job, QStringLiteral("Courier New"), FieldText(cabinet.JobName),
                      StoredCabinetId(cabinet), DATE->text(), listLines());
     if (!job->end()) ReportPrinterError(app_.services.messages);
 }

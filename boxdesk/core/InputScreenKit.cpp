@@ -6,7 +6,6 @@
 #include "QUITDILG.h"
 #include "SELSCRN.h"
 #include "TXTFILE.h"
-#include "common/CodePage.h"
 #include "common/TextRules.h"
 #include "platform/CommandButton.h"
 #include "platform/Events.h"
@@ -44,12 +43,6 @@ void BindDimensionBox(Boxdesk& app, QLineEdit* box, float CabinetRecord::*field)
     EmptyOnFirstKey(box, app.state.FirstKeyFlag);
     OnLostFocus(box, [&app, box, field] {
         LeaveDimensionBox(box, app.state.CurrentCabinet, field, app.state.FirstKeyFlag);
-    });
-}
-
-void BindTextBox(Boxdesk& app, QLineEdit* box, std::function<void(CabinetRecord&, const std::string&)> store) {
-    OnLostFocus(box, [&app, box, store] {
-        store(app.state.CurrentCabinet, Utf8ToWindows1252(TrimBlanks(box->text()).toStdString()));
     });
 }
 

@@ -4,13 +4,14 @@
 // CurrentCabinet when left, the kick-extension rule, New Cabinet's return
 // to the selection screen and the way out through the exit dialog.
 
+#include "InputBoxRules.h"
 #include "common/CabinetRecord.h"
+#include "platform/Events.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
-#include <functional>
 
 namespace trevano {
 
@@ -35,7 +36,10 @@ struct BoxColumn {
 //, stored into the field and shown again by the units letter.
 void BindDimensionBox(Boxdesk& app, QLineEdit* box, float CabinetRecord::*field);
 // A text box: stored trimmed (Windows-1252) into the field when left.
-void BindTextBox(Boxdesk& app, QLineEdit* box, std::function<void(CabinetRecord&, const std::string&)> store);
+template <std::size_t N>
+void BindTextBox(CabinetRecord& cabinet, QLineEdit* box, FixedText<N> CabinetRecord::*field) {
+    OnLostFocus(box, [&cabinet, box, field] { StoreFieldText(cabinet.*field, box->text()); });
+}
 // The stack-of-drawers count: digits only, stored as a whole number.
 void BindCountBox(Boxdesk& app, QLineEdit* box, std::int16_t CabinetRecord::*field);
 

@@ -63,7 +63,7 @@ SDSCRN::SDSCRN(Boxdesk& app) : app_(app) {
     butNEWCAB = buttons.butNEWCAB, SSCommand2 = buttons.SSCommand2, SSCommand6 = buttons.standards;
     EXIT = buttons.EXIT, PRDCLIST = buttons.PRDCLIST;
 
-    BindTextBox(app_, CABID, [](CabinetRecord& c, const std::string& t) { SetText(c.CabinetID, t); });
+    BindTextBox(app_.state.CurrentCabinet, CABID, &CabinetRecord::CabinetID);
     BindDimensionBox(app_, CABLGTH, &CabinetRecord::CabinetLength);
     BindDimensionBox(app_, DOHGT, &CabinetRecord::DrawerOpeningHeight);
     BindCountBox(app_, NUMOPENS, &CabinetRecord::RemainingDrawers);
@@ -74,7 +74,7 @@ SDSCRN::SDSCRN(Boxdesk& app) : app_(app) {
     BindDimensionBox(app_, EndThickness, &CabinetRecord::EndThickness);
     BindDimensionBox(app_, TopRailHeight, &CabinetRecord::TopRailHeight);
     BindDimensionBox(app_, BRHGT, &CabinetRecord::RailHeight);
-    BindTextBox(app_, txtCabNotes, [](CabinetRecord& c, const std::string& t) { SetText(c.CabinetNotes, t); });
+    BindTextBox(app_.state.CurrentCabinet, txtCabNotes, &CabinetRecord::CabinetNotes);
     BindDimensionBox(app_, KickExt, &CabinetRecord::KickExtension);
     BindKickSides(app_, KickExtLeft, KickExtRight, KickExt, KickLengthFocus::Always);
 

@@ -49,13 +49,13 @@ OVHDSCRN::OVHDSCRN(Boxdesk& app) : app_(app) {
     butNEWCAB = buttons.butNEWCAB, SSCommand2 = buttons.SSCommand2, SSCommand4 = buttons.standards;
     EXIT = buttons.EXIT, PRDCLIST = buttons.PRDCLIST;
 
-    BindTextBox(app_, CABID, [](CabinetRecord& c, const std::string& t) { SetText(c.CabinetID, t); });
+    BindTextBox(app_.state.CurrentCabinet, CABID, &CabinetRecord::CabinetID);
     BindDimensionBox(app_, CABLGTH, &CabinetRecord::CabinetLength);
     BindDimensionBox(app_, CABHGT, &CabinetRecord::OHCabinetHeight);
     BindDimensionBox(app_, CABDPTH, &CabinetRecord::OHCabinetDepth);
     BindDimensionBox(app_, BMATTHCK, &CabinetRecord::OHEndThickness);
     BindDimensionBox(app_, DOOROVLY, &CabinetRecord::OHDoorOverlayEnds);
-    BindTextBox(app_, txtCabNotes, [](CabinetRecord& c, const std::string& t) { SetText(c.CabinetNotes, t); });
+    BindTextBox(app_.state.CurrentCabinet, txtCabNotes, &CabinetRecord::CabinetNotes);
 
     connect(butNEWCAB, &QPushButton::clicked, this, &OVHDSCRN::butNEWCAB_Click);
     connect(SSCommand2, &QPushButton::clicked, this, [this] { ShowHelpViewer(app_); });
