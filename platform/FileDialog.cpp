@@ -19,6 +19,17 @@ std::optional<QString> CommonDialog::showSave(FileDialog& dialog) {
     return chosen;
 }
 
+std::optional<QString> CommonDialog::showSaveFor(FileDialog& dialog, const QString& extension,
+                                                std::optional<std::uint32_t> flags) {
+    FileDialogSettings use = settings;
+    use.defaultExt = extension;
+    if (flags) use.flags = *flags;
+    const std::optional<QString> chosen = dialog.showSave(use);
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    settings.fileName = WithDefaultExtension(*chosen, extension);
+    return settings.fileName;
+}
+
 namespace {
 
 QString CaseFreePattern(const QString& pattern) {

@@ -43,6 +43,12 @@ public:
     FileDialogSettings settings;
     std::optional<QString> showOpen(FileDialog& dialog);
     std::optional<QString> showSave(FileDialog& dialog);
+    // A save of one kind of file: the dialog runs with `extension` as its
+    // default extension (and with `flags`, when given) for this use only,
+    // keeping its own for the next; a name typed without an extension gets
+    // it, and the chosen path becomes the dialog's file name.
+    std::optional<QString> showSaveFor(FileDialog& dialog, const QString& extension,
+                                       std::optional<std::uint32_t> flags = std::nullopt);
 };
 
 // "Cabinets (*.cbe)|*.cbe" -> {"Cabinets (*.[cC][bB][eE])"}: Qt name filters

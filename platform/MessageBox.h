@@ -12,6 +12,10 @@ public:
     virtual void exclamation(const QString& text, const QString& title = QString()) = 0;
 };
 
+// What every failed write shows: "THE FILE COULD NOT BE SAVED.", and never
+// a success message.
+void ReportFileNotSaved(MessageBox& messages);
+
 class QtMessageBox final : public MessageBox {
 public:
     void exclamation(const QString& text, const QString& title) override;

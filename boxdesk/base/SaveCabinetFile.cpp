@@ -21,15 +21,10 @@ CabinetSaveResult SaveCurrentCabinet(Boxdesk& app, const QString& idText) {
                      dialog_flags::OverwritePrompt;
     // The dialog keeps its default extension for its other uses; a cabinet
     // is always a ".cbe" file.
-    FileDialogSettings shown = settings;
-    shown.defaultExt = QStringLiteral("cbe");
-    const std::optional<QString> chosen = app.services.dialog.showSave(shown);
-    if (!chosen) return CabinetSaveResult::Cancelled;
-    settings.fileName = *chosen;
-
-    const QString path = WithDefaultExtension(*chosen, QStringLiteral("cbe"));
-    if (!WriteRecordFile(std::filesystem::path(path.toStdString()), app.state.CurrentCabinet)) {
-        app.services.messages.exclamation(QStringLiteral("THE FILE COULD NOT BE SAVED."), QString());
+    const std::optional<QString> path = app.CmDialog1.showSaveFor(app.services.dialog, QStringLiteral("cbe"));
+    if (!path) return CabinetSaveResult::Cancelled;
+    if (!WriteRecordFile(std::filesystem::path(path->toStdString()), app.state.CurrentCabinet)) {
+        ReportFileNotSaved(app.services.messages);
         return CabinetSaveResult::Failed;
     }
     return CabinetSaveResult::Saved;

@@ -146,16 +146,12 @@ void CUTLIST::Command2_Click() {
     if (idScreen == InputScreenKind::Overhead && Trimmed(cabinet.Orientation) != "O") idScreen = InputScreenKind::Base;
     const QLineEdit* cabId = InputScreenCabId(app_, idScreen);
     dialog.settings.fileName = cabId ? cabId->text() : QString();
-    FileDialogSettings use = dialog.settings;
-    use.flags = dialog_flags::OverwritePrompt | dialog_flags::HideReadOnly | dialog_flags::PathMustExist |
-                dialog_flags::LongNames;
-    use.defaultExt = QStringLiteral("txt");
-    const std::optional<QString> chosen = app_.services.dialog.showSave(use);
-    if (!chosen || chosen->isEmpty()) return;
-    const QString path = WithDefaultExtension(*chosen, QStringLiteral("txt"));
-    dialog.settings.fileName = path;
-    if (!WriteTextFile(path, CutlistExportFile(text)))
-        app_.services.messages.exclamation(QStringLiteral("THE FILE COULD NOT BE SAVED."));
+    const std::optional<QString> path =
+        dialog.showSaveFor(app_.services.dialog, QStringLiteral("txt"),
+                           dialog_flags::OverwritePrompt | dialog_flags::HideReadOnly | dialog_flags::PathMustExist |
+                               dialog_flags::LongNames);
+    if (!path) return;
+    if (!WriteTextFile(*path, CutlistExportFile(text))) ReportFileNotSaved(app_.services.messages);
 }
 
 void CUTLIST::PRINT_Click() {

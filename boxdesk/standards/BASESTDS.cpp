@@ -294,7 +294,7 @@ void BASESTDS::SAVE_Click() {
     switch (outcome.kind) {
         case SaveOutcome::InvalidValue: reportInvalid(outcome.invalidInput); break;
         case SaveOutcome::WriteFailed:
-            app_.services.messages.exclamation(QStringLiteral("THE FILE COULD NOT BE SAVED."));
+            ReportFileNotSaved(app_.services.messages);
             break;
         case SaveOutcome::Saved:
             app_.services.messages.exclamation(QStringLiteral("CABINET STANDARDS HAVE BEEN SAVED."));

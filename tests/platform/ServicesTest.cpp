@@ -205,3 +205,20 @@ TEST(Drives, RootFirstAndEachDriveRemembersItsFolder) {
     folders.remember(DriveOf(home), "/tmp");
     EXPECT_EQ(folders.currentFolder(DriveOf(home)), "/tmp");
 }
+
+TEST(CommonDialog, ASaveForOneKindOfFileKeepsTheDialogsOwnSettings) {
+    ScriptedFileDialog dialog;
+    CommonDialog cm;
+    cm.settings = {"Cabinets (*.txt)|*.txt", "K-1", "cbd", "Open Cabinet", dialog_flags::FileMustExist};
+    dialog.answers = {"/job/K-1", "/job/K-2.TXT", ""};
+    EXPECT_EQ(cm.showSaveFor(dialog, "txt", dialog_flags::OverwritePrompt), QString("/job/K-1.txt"));
+    EXPECT_EQ(dialog.uses[0].settings.defaultExt, "txt");
+    EXPECT_EQ(dialog.uses[0].settings.flags, dialog_flags::OverwritePrompt);
+    EXPECT_EQ(cm.settings.defaultExt, "cbd");  // its own, for the next use
+    EXPECT_EQ(cm.settings.flags, dialog_flags::FileMustExist);
+    EXPECT_EQ(cm.settings.fileName, "/job/K-1.txt");
+    EXPECT_EQ(cm.showSaveFor(dialog, "txt"), QString("/job/K-2.TXT"));  // an extension of its own is kept
+    EXPECT_EQ(dialog.uses[1].settings.flags, dialog_flags::FileMustExist);
+    EXPECT_EQ(cm.showSaveFor(dialog, "txt"), std::nullopt);  // cancelled
+    EXPECT_EQ(cm.settings.fileName, "/job/K-2.TXT");
+}
