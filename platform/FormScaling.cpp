@@ -87,6 +87,20 @@ void CopyFormGeometry(const QWidget& source, Form& target) {
     ScaleFormToScreen(target);
 }
 
+void HandOverTo(QWidget& from, Form& to) {
+    to.show();
+    CopyFormGeometry(from, to);
+    from.hide();
+    to.raise();
+    to.activateWindow();
+}
+
+void ShowInFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void CentreOnScreen(QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;

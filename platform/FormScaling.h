@@ -44,6 +44,14 @@ void ScaleFormToScreen(Form& form, double twipsPerPixelX, double twipsPerPixelY)
 // it always ends with the source's geometry.
 void CopyFormGeometry(const QWidget& source, Form& target);
 
+// One main screen takes another's place: the target is shown, takes the
+// source's position, size and window state, the source is hidden, and the
+// target comes to the front.
+void HandOverTo(QWidget& from, Form& to);
+
+// Shows a window where it is and brings it to the front.
+void ShowInFront(QWidget& window);
+
 // Centres a window on its screen.
 void CentreOnScreen(QWidget& window);
 

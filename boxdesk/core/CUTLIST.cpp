@@ -94,11 +94,7 @@ void CUTLIST::build(Form& inputScreen, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) CUTLIST2->addItem(QString::fromStdString(line));
     CABINETID->setText(FieldText(cabinet.CabinetID));
     DATE->setText(app_.services.clock.today());
-    show();
-    CopyFormGeometry(inputScreen, *this);
-    inputScreen.hide();
-    raise();
-    activateWindow();
+    HandOverTo(inputScreen, *this);
     CUTLIST2->setFocus();
 }
 
@@ -112,19 +108,13 @@ void CUTLIST::RETURN_Click() {
     CUTLIST2->clear();
     const InputScreenKind kind = InputScreenFor(app_.state.CurrentCabinet);
     Form& screen = InputScreen(app_, kind);
-    screen.show();
-    CopyFormGeometry(*this, screen);
-    hide();
-    screen.raise();
-    screen.activateWindow();
+    HandOverTo(*this, screen);
     screen.setFocus();
 }
 
 void CUTLIST::closeEvent(QCloseEvent* event) {
     Form& screen = InputScreen(app_, InputScreenFor(app_.state.CurrentCabinet));
-    screen.show();
-    screen.raise();
-    screen.activateWindow();
+    ShowInFront(screen);
     screen.setFocus();
     event->accept();
 }

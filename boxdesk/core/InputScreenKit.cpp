@@ -121,27 +121,19 @@ InputScreenButtons AddInputScreenButtons(Form& form, const char* standardsName, 
 
 void ReturnToSelection(Boxdesk& app, Form& from) {
     SELSCRN& selection = app.selscrn();
-    selection.show();
-    CopyFormGeometry(from, selection);
-    from.hide();
-    selection.raise();
-    selection.activateWindow();
+    HandOverTo(from, selection);
     selection.setFocus();
 }
 
 void LeaveThroughExitDialog(Boxdesk& app, Form& from) {
     from.hide();
     QUITDILG& quit = app.quitdilg();
-    quit.show();
-    quit.raise();
-    quit.activateWindow();
+    ShowInFront(quit);
 }
 
 void ShowHelpViewer(Boxdesk& app) {
     TXTFILE& help = app.txtfile();
-    help.show();
-    help.raise();
-    help.activateWindow();
+    ShowInFront(help);
     help.setFocus();
 }
 

@@ -129,11 +129,7 @@ void EmptyNewCabinetBoxes(Boxdesk& app, InputScreenKind kind) {
 void ShowInputScreenFromSelection(Boxdesk& app, InputScreenKind kind) {
     Form& screen = InputScreen(app, kind);
     SELSCRN& selscrn = app.selscrn();
-    screen.show();
-    CopyFormGeometry(selscrn, screen);
-    selscrn.hide();
-    screen.raise();
-    screen.activateWindow();
+    HandOverTo(selscrn, screen);
     InputScreenCabId(app, kind)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -103,9 +103,7 @@ void KELOSTART::Timer1_Timer() {
     Timer1->stop();
     QDir::setCurrent(app_.services.paths.programFolder());
     SELSCRN& selection = app_.selscrn();
-    selection.show();
-    selection.raise();
-    selection.activateWindow();
+    ShowInFront(selection);
     close();  // unloads the splash
 }
 

@@ -2,11 +2,11 @@
 
 #include "Boxdesk.h"
 #include "BoxdeskArt.h"
+#include "InputScreenKit.h"
 #include "InputScreens.h"
 #include "LoadSavedCabinet.h"
 #include "QUITDILG.h"
 #include "ShopStandardsFile.h"
-#include "TXTFILE.h"
 #include "TitleStrip.h"
 #include "boxdesk/standards/StandardsOpeners.h"
 #include "common/TextRules.h"
@@ -251,13 +251,7 @@ void SELSCRN::ACCEPT_Click() {
     ShowInputScreenFromSelection(app_, kind);
 }
 
-void SELSCRN::SSCommand2_Click() {
-    TXTFILE& help = app_.txtfile();
-    help.show();
-    help.raise();
-    help.activateWindow();
-    help.setFocus();
-}
+void SELSCRN::SSCommand2_Click() { ShowHelpViewer(app_); }
 
 void SELSCRN::SSCommand4_Click() {
     QUITDILG& quit = app_.quitdilg();
@@ -274,9 +268,7 @@ void SELSCRN::LOADCAB_Click() { LoadSavedCabinet(app_); }
 
 void SELSCRN::closeEvent(QCloseEvent* event) {
     QUITDILG& quit = app_.quitdilg();
-    quit.show();
-    quit.raise();
-    quit.activateWindow();
+    ShowInFront(quit);
     event->accept();
 }
 

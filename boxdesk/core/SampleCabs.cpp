@@ -58,9 +58,7 @@ void SampleCabs::showPicture(TypicalBox kind) {
     TypBase->setVisible(kind == TypicalBox::Base);
     TypSink->setVisible(kind == TypicalBox::Sink);
     TypeOh->setVisible(kind == TypicalBox::Overhead);
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(*this);
 }
 
 }  // namespace trevano

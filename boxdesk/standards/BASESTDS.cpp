@@ -308,9 +308,7 @@ void BASESTDS::RETURN_Click() {
     if (caller == "S") {
         state.StandardsCaller.clear();
         SELSCRN& selscrn = app_.selscrn();
-        selscrn.show();
-        selscrn.raise();
-        selscrn.activateWindow();
+        ShowInFront(selscrn);
         hide();
         return;
     }
@@ -343,9 +341,7 @@ void BASESTDS::closeEvent(QCloseEvent* event) {
     const std::string caller = TrimmedCaller(app_.state.StandardsCaller);
     Form* screen = caller.size() == 1 ? InputScreenOfMode(app_, caller[0]) : nullptr;
     if (!screen) screen = &app_.selscrn();
-    screen->show();
-    screen->raise();
-    screen->activateWindow();
+    ShowInFront(*screen);
     Form::closeEvent(event);
 }
 

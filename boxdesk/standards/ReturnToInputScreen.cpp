@@ -21,9 +21,7 @@ void ShowInputScreenAgain(Boxdesk& app) {
     const InputScreenKind kind = InputScreenFor(app.state.CurrentCabinet);
     FillInputScreen(app, kind, LengthForm::Plain);
     Form& screen = InputScreen(app, kind);
-    screen.show();
-    screen.raise();
-    screen.activateWindow();
+    ShowInFront(screen);
     if (auto* produceCutlist = screen.findChild<QWidget*>(QStringLiteral("PRDCLIST")))
         produceCutlist->setFocus(Qt::OtherFocusReason);
 }

@@ -14,11 +14,7 @@ namespace {
 // window state, the opener hidden. The focus goes to the first input of the
 // page shown.
 void HandOver(Form& from, BASESTDS& editor) {
-    editor.show();
-    CopyFormGeometry(from, editor);
-    from.hide();
-    editor.raise();
-    editor.activateWindow();
+    HandOverTo(from, editor);
     const int page = editor.STDS->currentIndex();
     for (const StandardsInput& in : StandardsInputs())
         if (in.page == page && editor.inputEnabled(in.name)) {
