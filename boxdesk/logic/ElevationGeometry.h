@@ -1,0 +1,71 @@
+#pragma once
+// The front elevation of a cabinet as line strokes: the same strokes, in the
+// same order, serve the elevation window's picture and the printed page; only
+// the scale and the point the outline is centred on differ.
+
+#include "common/CabinetRecord.h"
+
+#include <vector>
+
+namespace trevano {
+
+// Which drawing a cabinet gets, by its trimmed orientation and type code:
+// "B" with "SD" the stack of drawers, "B" with any other type (blank
+// included) a base cabinet, any other orientation an overhead cabinet.
+enum class ElevationKind { Base, StackOfDrawers, Overhead };
+ElevationKind ElevationKindOf(const CabinetRecord& cabinet);
+
+// Black is colour 0 of the sixteen-colour palette; Foreground is the
+// picture's own foreground colour (the stack of drawers draws its rails in
+// it). On paper every stroke is black.
+enum class StrokeColour { Black, Foreground };
+
+// A straight line from (x1, y1) to (x2, y2), x to the right and y downward.
+// Coordinates are handed to the line operation in single precision.
+struct Stroke {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    StrokeColour colour = StrokeColour::Black;
+    friend bool operator==(const Stroke&, const Stroke&) = default;
+};
+
+// Whether every coordinate is a finite number: a stroke of a damaged record
+// that is not has no place on a picture or a page and is left out there.
+bool HasPlace(const Stroke& stroke);
+
+// The scale, in drawing units per unit of the cabinet's dimensions (per inch,
+// or per millimetre for units "M"), and the point the outline is centred on.
+struct ElevationFrame {
+    double scale = 0;
+    double centreX = 0;
+    double centreY = 0;
+};
+
+// The outline's top-left (x0, y0) and bottom-right (x1, y1) corners; y1 is
+// floor level, the foot of the toe kick.
+struct ElevationOutline {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The height an elevation draws: the overhead box height for an overhead
+// cabinet, the base box height otherwise.
+float DrawnHeight(const CabinetRecord& cabinet, ElevationKind kind);
+bool IsMetric(const CabinetRecord& cabinet);
+
+// The opening of one middle drawer of a stack of drawers: its front's
+// height less the front overlays at the bottom and the top, held as a float.
+float MiddleDrawerOpening(const CabinetRecord& cabinet);
+
+ElevationOutline OutlineOf(const CabinetRecord& cabinet, ElevationKind kind, const ElevationFrame& frame);
+
+// Every stroke of the cabinet's front, in drawing order. A stack of drawers
+// reads the middle-front height that its computation stored in the record.
+std::vector<Stroke> ElevationStrokes(const CabinetRecord& cabinet, ElevationKind kind, const ElevationFrame& frame);
+
+// The elevation window's picture: six units to the inch (the picture's unit
+// is about one pixel); three when the drawn height is over 60 or the length
+// over 96 inches (1524 and 2438.4 millimetres, divided by 25.4). The outline
+// is centred on the point (300, 187) of the picture.
+double ScreenElevationScale(const CabinetRecord& cabinet, ElevationKind kind);
+ElevationFrame ScreenElevationFrame(const CabinetRecord& cabinet, ElevationKind kind);
+
+}  // namespace trevano

@@ -1,0 +1,115 @@
+#include "ElevationListing.h"
+
+#include "common/CodePage.h"
+#include "common/TextRules.h"
+
+#include <string_view>
+
+namespace trevano {
+
+std::string PrintedFieldText(std::string_view bytes) {
+    std::string text(bytes);
+    for (char& c : text)
+        if (c == '\0') c = ' ';
+    return Windows1252ToUtf8(text);
+}
+
+namespace {
+
+// Every listing line starts at column 10, except the heading of the stack of
+// drawers' additional information.
+constexpr int kListingColumn = 10;
+
+class Listing {
+public:
+    // A label, then the value on the same line.
+    void line(std::string_view label, std::string value) {
+        lines_.push_back({{{kListingColumn, std::string(label) + value}}});
+    }
+    void dimension(std::string_view label, float value) { line(label, FormatInchFraction(value)); }
+    void text(int column, std::string text) { lines_.push_back({{{column, std::move(text)}}}); }
+    void empty() { lines_.push_back({}); }
+
+    // Only for an extension longer than 0: on the left for side "L", on the
+    // right for any other side, blank included.
+    bool kickExtension(const CabinetRecord& c) {
+        if (!(c.KickExtension > 0)) return false;
+        text(kListingColumn, c.KickExtensionSide[0] == 'L' ? "Kick Extension on Left Side of Cabinet."
+                                                           : "Kick Extension on Right Side of Cabinet.");
+        return true;
+    }
+    void notes(const CabinetRecord& c) { line("Cabinet Notes: ", Windows1252ToUtf8(Trimmed(c.CabinetNotes))); }
+
+    std::vector<PageTextLine> take() { return std::move(lines_); }
+
+private:
+    std::vector<PageTextLine> lines_;
+};
+
+void BaseListing(Listing& l, const CabinetRecord& c) {
+    l.dimension("Cabinet Length--------------: ", c.CabinetLength);
+    l.dimension("Cabinet Height--------------: ", c.CabinetHeight);
+    l.dimension("Cabinet Depth---------------: ", c.CabinetDepth);
+    l.dimension("Toe Kick Height-------------: ", c.KickHeight);
+    l.dimension("Drawer Opening Height-------: ", c.DrawerOpeningHeight);
+    l.dimension("End Material Thickness------: ", c.EndThickness);
+    l.dimension("Top Rail Height-------------: ", c.TopRailHeight);
+    l.dimension("Door Overlay - Ends---------: ", c.DoorOverlayEnds);
+    l.line("Sink Box? (Y/N)-------------:  ", PrintedField(c.SinkBox));
+    l.empty();
+    if (l.kickExtension(c)) l.empty();
+    l.notes(c);
+}
+
+void StackOfDrawersListing(Listing& l, const CabinetRecord& c) {
+    l.line("Cabinet ID------------------:  ", PrintedField(c.CabinetID));
+    l.dimension("Cabinet Length--------------: ", c.CabinetLength);
+    l.dimension("Top Opening Height----------: ", c.DrawerOpeningHeight);
+    l.line("Number of Remaining Drawers-: ", DecimalText(int{c.RemainingDrawers}));
+    l.dimension("Bottom Drawer Height--------: ", c.BottomOpeningHeight);
+    l.dimension("Cabinet Height--------------: ", c.CabinetHeight);
+    l.dimension("Cabinet Depth---------------: ", c.CabinetDepth);
+    l.dimension("Toe Kick Height-------------: ", c.KickHeight);
+    l.dimension("End Material Thickness------: ", c.EndThickness);
+    l.dimension("Top Rail Height-------------: ", c.TopRailHeight);
+    l.dimension("Rail Height-----------------: ", c.RailHeight);
+    l.dimension("Drawer Front Overlay-Ends---: ", c.DoorOverlayEnds);
+    l.empty();
+    l.text(17, "Additional Information:");
+    l.empty();
+    // The opening drawn for each middle drawer, as plain decimal text.
+    l.line("Remaining Drawer Opening(s) Height---: ", DecimalText(MiddleDrawerOpening(c)));
+    l.kickExtension(c);
+    l.notes(c);
+}
+
+void OverheadListing(Listing& l, const CabinetRecord& c) {
+    l.dimension("Cabinet Length--------------: ", c.CabinetLength);
+    l.dimension("Cabinet Height--------------: ", c.OHCabinetHeight);
+    l.dimension("Cabinet Depth---------------: ", c.OHCabinetDepth);
+    l.dimension("End Material Thickness------: ", c.OHEndThickness);
+    l.dimension("Door Overlay - Sides--------: ", c.OHDoorOverlayEnds);
+    if (Trimmed(c.CabinetType) == "OHM") l.line("Number of Doors-------------: ", DecimalText(int{c.OHDoorCount}) + " ");
+    l.empty();
+    l.notes(c);
+}
+
+}  // namespace
+
+std::vector<PageTextLine> ElevationListing(const CabinetRecord& cabinet, ElevationKind kind) {
+    Listing listing;
+    switch (kind) {
+    case ElevationKind::Base:
+        BaseListing(listing, cabinet);
+        break;
+    case ElevationKind::StackOfDrawers:
+        StackOfDrawersListing(listing, cabinet);
+        break;
+    case ElevationKind::Overhead:
+        OverheadListing(listing, cabinet);
+        break;
+    }
+    return listing.take();
+}
+
+}  // namespace trevano

@@ -1,0 +1,40 @@
+#pragma once
+// The dimension listing of the printed elevation page, one kind of cabinet
+// each: lines of text placed at tab columns, dimensions as inch fractions of
+// the stored values whatever the cabinet's units.
+
+#include "ElevationGeometry.h"
+#include "common/CabinetRecord.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trevano {
+
+// Text at a tab column, counted in characters of the page's fixed-pitch
+// font, 1 the left edge. Texts are UTF-8.
+struct TabText {
+    int column = 1;
+    std::string text;
+    friend bool operator==(const TabText&, const TabText&) = default;
+};
+
+// One printed line: its texts in order, then the line ends. No texts is an
+// empty line.
+struct PageTextLine {
+    std::vector<TabText> items;
+    friend bool operator==(const PageTextLine&, const PageTextLine&) = default;
+};
+
+std::vector<PageTextLine> ElevationListing(const CabinetRecord& cabinet, ElevationKind kind);
+
+// A fixed-width record field as printed whole, padding included, in UTF-8;
+// bytes the record never had (zeros) print as blanks.
+std::string PrintedFieldText(std::string_view bytes);
+template <std::size_t N>
+std::string PrintedField(const FixedText<N>& field) {
+    return PrintedFieldText(std::string_view(field.data(), N));
+}
+
+}  // namespace trevano

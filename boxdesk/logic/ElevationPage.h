@@ -1,0 +1,67 @@
+#pragma once
+// The printed elevation page as data: the operations, in order, that the
+// printing plays on one page of the printer. The page holds a heading with
+// the job name, the cabinet id and the date; the cabinet's dimension listing
+// from two thirds down the page; and its front elevation, twelve inches of
+// cabinet to one inch of paper, centred across the page and on its upper two
+// thirds.
+
+#include "ElevationGeometry.h"
+#include "ElevationListing.h"
+#include "common/CabinetRecord.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace trevano {
+
+// The printable area and the height of one line of the page's font (the list
+// font, bold, 12 points), all in the printer's units.
+struct PrintArea {
+    double width = 0;
+    double height = 0;
+    double lineHeight = 0;
+};
+
+struct PageFont {
+    std::string name;
+    double points = 12;
+    bool bold = true;
+    bool underline = false;
+    friend bool operator==(const PageFont&, const PageFont&) = default;
+};
+
+// The print position moves to (x, y).
+struct PageMove {
+    double x = 0, y = 0;
+    friend bool operator==(const PageMove&, const PageMove&) = default;
+};
+
+// The width of the strokes that follow, in printer pixels.
+struct PageStrokeWidth {
+    int pixels = 0;
+    friend bool operator==(const PageStrokeWidth&, const PageStrokeWidth&) = default;
+};
+
+using PageOp = std::variant<PageFont, PageTextLine, PageMove, PageStrokeWidth, Stroke>;
+
+// The tab column of a centred job name: (84 - length) / 2, a half going to
+// the even neighbour (length 25 prints from column 30, 23 from 30, an empty
+// name at 42); never left of column 1.
+int CentredJobNameColumn(int length);
+
+// Twelve inches of cabinet to one inch of paper, the printable width taken
+// as 8.125 inches (a metric cabinet's millimetres turned into inches first);
+// then the reductions for large cabinets (see the definition). The outline
+// is centred across the page and on its upper two thirds.
+ElevationFrame PrintedElevationFrame(const CabinetRecord& cabinet, ElevationKind kind, const PrintArea& area);
+
+// The whole page for the cabinet, of the kind chosen by its orientation and
+// type. date is the date caption of the elevation window; fontName the cut
+// list's font name. The document ends after the last operation.
+std::vector<PageOp> ElevationPage(const CabinetRecord& cabinet, std::string_view date, std::string_view fontName,
+                                  const PrintArea& area);
+
+}  // namespace trevano
