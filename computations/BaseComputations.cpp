@@ -9,8 +9,8 @@
 
 #include "computations/BaseComputations.h"
 
-#include <cmath>
-#include <cstdint>
+#include "computations/ComputationRules.h"
+
 #include <string>
 
 namespace trevano {
@@ -30,35 +30,18 @@ bool FindBaseType(const CabinetRecord& cabinet, BaseType& type) {
     return true;
 }
 
-// A result rounded to single precision for storing. A result that is not a
-// finite single (a sum beyond its range, or an infinite or undefined value
-// read from a damaged file) is stored as 0, so no such size ever reaches a
-// list or a file.
-float Stored(double value) {
-    const float rounded = static_cast<float>(value);
-    return std::isfinite(rounded) ? rounded : 0.0f;
-}
-
-bool IsYes(const FixedText<1>& flag) { return flag[0] == 'Y'; }
-
-// Whole shelves that fit the door opening at the given spacing, rounded
-// towards minus infinity. A spacing of 0, or a count outside the 16-bit
-// range, means the spacing standard is unusable: no shelves.
-std::int16_t ShelfCountFor(float doorOpening, float shelfSpacing) {
-    if (shelfSpacing == 0.0f) return 0;
-    const double count = std::floor(static_cast<double>(doorOpening) / static_cast<double>(shelfSpacing));
-    if (!(count >= -32768.0 && count <= 32767.0)) return 0;  // also catches NaN
-    return static_cast<std::int16_t>(count);
-}
-
 }  // namespace
 
 void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes) {
-    // Only the five base codes are computed. Any other code is refused as a
-    // whole: the cabinet and the sizes stay exactly as they were, rather than
-    // producing doors from the leftovers of an earlier cabinet.
+    // Only the five base codes are computed. Any other code is refused: the
+    // cabinet stays as it was rather than getting doors from the leftovers of
+    // an earlier cabinet, and every size is cleared (the sink rail too), so
+    // no caller lists the sizes of the cabinet computed before.
     BaseType type;
-    if (!FindBaseType(cabinet, type)) return;
+    if (!FindBaseType(cabinet, type)) {
+        sizes = PartSizes{};
+        return;
+    }
 
     const CabinetRecord& c = cabinet;
     using D = double;

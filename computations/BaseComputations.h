@@ -10,8 +10,8 @@ namespace trevano {
 // Clears and fills sizes, and stores the door and drawer-front sizes
 // (DoorHeight, DoorWidth, FrontHeight, FrontWidth) in the cabinet; no other
 // field of the cabinet changes. The caller stores the sink choice in SinkBox
-// first. A type code that is not one of the five base codes changes nothing,
-// neither the cabinet nor sizes.
+// first. A type code that is not one of the five base codes leaves the
+// cabinet unchanged and clears every slot of sizes.
 void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes);
 
 }  // namespace trevano

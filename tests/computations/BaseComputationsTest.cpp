@@ -4,10 +4,10 @@
 
 #include "computations/BaseComputations.h"
 #include "tests/computations/BaseCabinetExample.h"
+#include "tests/computations/ComputationChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -16,13 +16,10 @@ namespace trevano {
 namespace {
 
 using testing::ExampleBaseCabinet;
-
-#define PART_SIZE_SLOTS(X)                                                                       \
-    X(EndWidth) X(EndLength) X(FloorWidth) X(InsideWidth) X(PartitionWidth) X(TopSupportLength) \
-    X(DrawerSideHeight) X(MiddleDrawerSideHeight) X(BottomDrawerSideHeight) X(DrawerEndLength)  \
-    X(DrawerSideLength) X(DrawerBottomWidth) X(DrawerBottomLength) X(BackHeight) X(BackWidth)   \
-    X(ShelfLength) X(ShelfDepth) X(ShelfCount) X(OHInsideWidth) X(FixedShelfDepth)              \
-    X(OHBottomDepth) X(OHTopDepth) X(SinkRailHeight)
+using testing::ExpectSameRecord;
+using testing::ExpectSameSizes;
+using testing::GiveComputedFieldsLeftovers;
+using testing::UsedPartSizes;
 
 // The results of one computation: the work area and the four record fields.
 struct Results {
@@ -56,37 +53,6 @@ Results ExampleResults() {
     r.FrontWidth = 29.625f;
     r.FrontHeight = 5.875f;
     return r;
-}
-
-// A work area and computed fields full of leftovers, as after an earlier
-// cabinet of another kind.
-PartSizes UsedPartSizes() {
-    PartSizes s;
-#define FILL(slot) s.slot = 99;
-    PART_SIZE_SLOTS(FILL)
-#undef FILL
-    return s;
-}
-
-void GiveComputedFieldsLeftovers(CabinetRecord& c) {
-    c.DoorWidth = 77;
-    c.DoorHeight = 77;
-    c.FrontWidth = 77;
-    c.FrontHeight = 77;
-    c.MiddleFrontHeight = 7;  // written only by the stack-of-drawers computation
-    c.BottomFrontHeight = 8;
-}
-
-void ExpectSameSizes(const PartSizes& actual, const PartSizes& expected) {
-#define COMPARE(slot) EXPECT_EQ(actual.slot, expected.slot) << #slot;
-    PART_SIZE_SLOTS(COMPARE)
-#undef COMPARE
-}
-
-void ExpectSameRecord(const CabinetRecord& actual, const CabinetRecord& expected) {
-#define COMPARE(num, off, width, kind, name) EXPECT_EQ(actual.name, expected.name) << #name;
-    TREVANO_CABINET_RECORD_FIELDS(COMPARE)
-#undef COMPARE
 }
 
 // Computes the cabinet from a used work area and checks every slot and every
@@ -497,9 +463,10 @@ TEST(BaseComputations, SecondRunGivesTheSameResults) {
     }
 }
 
-// A code that is not one of the five base codes is refused whole: neither
-// the cabinet nor the work area changes.
-TEST(BaseComputations, UnknownTypeCodeChangesNothing) {
+// A code that is not one of the five base codes is refused: the cabinet
+// stays as it was and every slot of the work area is cleared, so no list
+// shows the sizes of the cabinet computed before.
+TEST(BaseComputations, UnknownTypeCodeClearsTheSizes) {
     for (const char* code : {"b2d1d", "SD", "OH1D", "OHM", "B2D1", "B 1D", ""}) {
         SCOPED_TRACE(std::string("type \"") + code + "\"");
         CabinetRecord cabinet = ExampleBaseCabinet();
@@ -509,13 +476,13 @@ TEST(BaseComputations, UnknownTypeCodeChangesNothing) {
         PartSizes sizes = UsedPartSizes();
         BaseComputations(cabinet, sizes);
         ExpectSameRecord(cabinet, before);
-        ExpectSameSizes(sizes, UsedPartSizes());
+        ExpectSameSizes(sizes, PartSizes{});
     }
     CabinetRecord zeroFilled{};  // a record never filled
     PartSizes sizes = UsedPartSizes();
     BaseComputations(zeroFilled, sizes);
     ExpectSameRecord(zeroFilled, CabinetRecord{});
-    ExpectSameSizes(sizes, UsedPartSizes());
+    ExpectSameSizes(sizes, PartSizes{});
 }
 
 // Values from a damaged file, or sums beyond the range of a single, never
@@ -539,13 +506,10 @@ TEST(BaseComputations, EveryResultIsFinite) {
             CabinetRecord cabinet = ExampleBaseCabinet();
             SetText(cabinet.CabinetType, type);
             c.change(cabinet);
+            SCOPED_TRACE(type);
             PartSizes sizes;
             BaseComputations(cabinet, sizes);
-#define FINITE(slot) EXPECT_TRUE(std::isfinite(static_cast<float>(sizes.slot))) << type << " " #slot;
-            PART_SIZE_SLOTS(FINITE)
-#undef FINITE
-            for (float v : {cabinet.DoorWidth, cabinet.DoorHeight, cabinet.FrontWidth, cabinet.FrontHeight})
-                EXPECT_TRUE(std::isfinite(v)) << type;
+            testing::ExpectAllFinite(cabinet, sizes);
         }
     }
 }

@@ -1,0 +1,178 @@
+// Stack of drawers: ends the full height, the floor between them, a back
+// over the box or in rabbets, and the drawer openings between the floor and
+// the top rail: an optional top opening, an optional bottom opening, and the
+// remaining drawers sharing the rest.
+//
+// Precision: each formula is one double expression of the single-precision
+// inputs, rounded to float only where its result is stored (a size, a
+// record field, the inside height or the dado allowance); a later formula
+// uses the stored value. The drawer counts enter as exact whole numbers.
+
+#include "computations/SDComputations.h"
+
+#include "computations/ComputationRules.h"
+
+namespace trevano {
+
+void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
+    const CabinetRecord& c = cabinet;
+    using D = double;
+    const D n = c.RemainingDrawers;
+
+    ClearComputedDims(sizes);
+
+    cabinet.FrontWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness) + 2 * D(c.DoorOverlayEnds));
+    sizes.DrawerSideLength = Stored(c.DrawerBoxDepth);
+    sizes.DrawerBottomLength = Stored(c.DrawerBoxDepth);
+    sizes.EndLength = Stored(c.CabinetHeight);
+    sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness));
+    sizes.TopSupportLength = sizes.InsideWidth;
+
+    // Ends, floor and back.
+    if (!(c.BackThickness > 0)) {
+        sizes.EndWidth = Stored(c.CabinetDepth);
+        sizes.FloorWidth = sizes.EndWidth;
+    } else if (c.BackConstruction == 1) {
+        // Back laid over the box.
+        sizes.EndWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
+        sizes.FloorWidth = sizes.EndWidth;
+        sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight));
+        sizes.BackWidth = Stored(c.CabinetLength);
+    } else {
+        // Back set into rabbets of the ends, the floor and the nailer; a
+        // rabbet as deep as its part is thick is no rabbet.
+        if (c.EndDado < c.EndThickness) {
+            sizes.EndWidth = Stored(c.CabinetDepth);
+            sizes.BackWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness) + 2 * D(c.EndDado));
+        } else {
+            sizes.EndWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
+            sizes.BackWidth = Stored(c.CabinetLength);
+        }
+        if (c.FloorDado < c.FloorThickness) {
+            sizes.FloorWidth = Stored(c.CabinetDepth);
+            sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.NailerHeight) -
+                                      D(c.FloorThickness) + D(c.FloorDado));
+        } else {
+            sizes.FloorWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
+            sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.NailerHeight));
+        }
+        if (c.NailerDado < c.NailerHeight)
+            sizes.BackHeight = Stored(D(sizes.BackHeight) + D(c.NailerDado));
+        else
+            sizes.BackHeight = Stored(D(sizes.BackHeight) + D(c.NailerHeight));
+    }
+
+    // Drawer box ends and bottoms.
+    sizes.DrawerEndLength = Stored(D(sizes.InsideWidth) -
+                                   (2 * D(c.DrawerMaterialThickness) + D(c.DrawerSideClearance)) +
+                                   2 * D(c.DovetailDepth));
+    // From the top of the floor to the underside of the top rail.
+    const float insideHeight =
+        Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.TopRailHeight) - D(c.FloorThickness));
+    const float dadoAllowance = Stored(2 * D(c.DrawerDadoDepth));
+    const bool bottomInDado = c.DrawerBoxConstruction == 2;
+    if (bottomInDado) {
+        // The bottom sits in a dado of the box pieces, a little narrower than
+        // the box: 0.8 mm, or 1/32 inch.
+        const D allowance = c.Units[0] == 'M' ? 0.8 : 0.03125;
+        sizes.DrawerBottomWidth = Stored(D(sizes.DrawerEndLength) - 2 * D(c.DovetailDepth) - allowance +
+                                         D(dadoAllowance));
+        sizes.DrawerBottomLength = Stored(D(sizes.DrawerSideLength) - 2 * D(c.DrawerMaterialThickness) +
+                                          D(dadoAllowance));
+    } else {
+        sizes.DrawerBottomWidth = Stored(2 * D(c.DrawerMaterialThickness) + D(sizes.DrawerEndLength) -
+                                         2 * D(c.DovetailDepth));
+    }
+    // A bottom under the box takes its thickness out of the box height.
+    const D x = bottomInDado ? 0.0 : D(c.DrawerBottomThickness);
+    const D t = insideHeight;
+
+    // A front field is stored only for a group the cabinet has; the others
+    // are 0 (not what an earlier run or the loaded file left there).
+    bool topFront = false, middleFronts = false, bottomFront = false;
+
+    // Fewer than one remaining drawer (only a damaged file can carry it):
+    // there are no drawers below the top one, so the middle and bottom
+    // groups are absent and nothing is divided by the count; the top drawer
+    // in its own opening is computed as usual.
+    const bool remaining = n >= 1;
+
+    // Drawer box heights, by the openings given.
+    if (c.BottomOpeningHeight == 0 && c.DrawerOpeningHeight > 0) {
+        // A top drawer over n drawers of equal front height.
+        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x);
+        cabinet.FrontHeight =
+            Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop));
+        topFront = true;
+        if (remaining) {
+            cabinet.MiddleFrontHeight = Stored((D(c.DoorOverlayBottom) + t + D(c.FrontOverlayTop) -
+                                                D(cabinet.FrontHeight) - n * D(c.DoubleDoorSpacing)) /
+                                               n);
+            middleFronts = true;
+        }
+    } else if (c.BottomOpeningHeight > 0) {
+        // The bottom opening (and the top one, when given) is fixed; n - 1
+        // middle drawers share the rest, with a rail under every opening
+        // above the bottom one.
+        if (c.DrawerOpeningHeight == 0) {
+            if (n - 1 > 0)
+                sizes.MiddleDrawerSideHeight =
+                    Stored((t - (D(c.BottomOpeningHeight) + (n - 1) * D(c.RailHeight))) / (n - 1) -
+                           D(c.DrawerHeightClearance) - x);
+        } else {
+            sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x);
+            if (n - 1 > 0)
+                sizes.MiddleDrawerSideHeight =
+                    Stored((t - (n * D(c.RailHeight) + D(c.DrawerOpeningHeight) + D(c.BottomOpeningHeight))) /
+                               (n - 1) -
+                           D(c.DrawerHeightClearance) - x);
+        }
+        if (remaining)
+            sizes.BottomDrawerSideHeight =
+                Stored(D(c.BottomOpeningHeight) - D(c.DrawerHeightClearance) - x);
+    } else if (c.BottomOpeningHeight == 0 && c.DrawerOpeningHeight == 0 && remaining) {
+        // n drawers of equal front height.
+        cabinet.MiddleFrontHeight = Stored(
+            (D(c.DoorOverlayBottom) + t + D(c.FrontOverlayTop) - (n - 1) * D(c.DoubleDoorSpacing)) / n);
+        middleFronts = true;
+    }
+    if (middleFronts) {
+        // The lowest front laps the floor by DoorOverlayBottom, so the bottom
+        // box is lower than a middle box by the difference of the overlays.
+        sizes.MiddleDrawerSideHeight =
+            Stored(D(cabinet.MiddleFrontHeight) - x - D(c.FrontOverlayBottom) - D(c.FrontOverlayTop) -
+                   D(c.DrawerHeightClearance));
+        sizes.BottomDrawerSideHeight =
+            Stored(D(sizes.MiddleDrawerSideHeight) - D(c.DoorOverlayBottom) + D(c.FrontOverlayBottom));
+    }
+
+    // Fronts from the boxes.
+    if (sizes.DrawerSideHeight > 0) {
+        cabinet.FrontHeight =
+            Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop));
+        topFront = true;
+    }
+    if (sizes.MiddleDrawerSideHeight > 0) {
+        cabinet.MiddleFrontHeight = Stored(x + D(c.DrawerHeightClearance) + D(sizes.MiddleDrawerSideHeight) +
+                                           D(c.FrontOverlayBottom) + D(c.FrontOverlayTop));
+        middleFronts = true;
+    }
+    if (sizes.BottomDrawerSideHeight > 0) {
+        cabinet.BottomFrontHeight = Stored(x + D(sizes.BottomDrawerSideHeight) + D(c.DrawerHeightClearance) +
+                                           D(c.DoorOverlayBottom) + D(c.FrontOverlayTop));
+        bottomFront = true;
+    }
+
+    // Front edging, on the fronts of this run only.
+    const D edging = 2 * D(c.FrontEdging);
+    cabinet.FrontHeight = topFront ? Stored(D(cabinet.FrontHeight) - edging) : 0.0f;
+    cabinet.MiddleFrontHeight = middleFronts ? Stored(D(cabinet.MiddleFrontHeight) - edging) : 0.0f;
+    cabinet.BottomFrontHeight = bottomFront ? Stored(D(cabinet.BottomFrontHeight) - edging) : 0.0f;
+    cabinet.FrontWidth = Stored(D(cabinet.FrontWidth) - edging);
+
+    // Box edging.
+    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging));
+    sizes.FloorWidth = Stored(D(sizes.FloorWidth) - D(c.BoxEdging));
+}
+
+}  // namespace trevano
