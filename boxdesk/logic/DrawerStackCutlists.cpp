@@ -1,0 +1,82 @@
+// The stack of drawers' cut list: box parts, the drawer boxes of the top,
+// middle and bottom groups with their bottoms, and the drawer fronts, in
+// groups separated by empty lines.
+
+#include "boxdesk/logic/DrawerStackCutlists.h"
+
+#include "boxdesk/logic/CutlistBuilder.h"
+
+namespace trevano {
+namespace {
+
+std::vector<std::string> DrawerStackCutlist(const CabinetRecord& c, const PartSizes& s, CutlistForm form) {
+    // Counts are formed as int, wider than the record's 16 bits.
+    const int n = c.RemainingDrawers;
+    const bool fullTop = c.FullTop[0] == 'Y';
+    const bool railsAndSupports = c.FullTop[0] == 'N';
+    const bool topBox = s.DrawerSideHeight > 0;
+    const bool middleBoxes = s.MiddleDrawerSideHeight > 0;
+    const bool bottomBox = s.BottomDrawerSideHeight > 0;
+    const bool bottomOpening = c.BottomOpeningHeight > 0;
+
+    CutlistBuilder list(form);
+    list.add("2", s.EndWidth, s.EndLength, "Ends");
+    if (fullTop) list.add("1", s.FloorWidth, s.InsideWidth, "Top");
+    list.add("1", s.FloorWidth, s.InsideWidth, "Floor");
+    if (c.KickHeight > 0) {
+        list.gap();
+        list.add("1", c.KickHeight, c.CabinetLength, "Kick");
+        list.add("1", c.KickHeight, s.InsideWidth, "Bottom Brace");
+    }
+    list.add("1", c.NailerHeight, s.InsideWidth, "Nailer");
+    if (railsAndSupports) list.add("1", c.TopRailWidth, s.InsideWidth, "Top Rail");
+    if (n > 0) list.add(n, c.RailWidth, s.InsideWidth, "Rail");
+    if (railsAndSupports && c.TopSupportWidth > 0) list.add("1", c.TopSupportWidth, s.InsideWidth, "Top Support");
+    if (c.BackThickness > 0) list.add("1", s.BackWidth, s.BackHeight, "Back");
+    list.gap();
+
+    // Two sides and two ends per box. Without a bottom opening the lowest
+    // box is lower than the middle ones and has lines of its own.
+    if (topBox) {
+        list.add("2", s.DrawerSideHeight, c.DrawerBoxDepth, "Drawer Sides");
+        list.add("2", s.DrawerSideHeight, s.DrawerEndLength, "Drawer Ends");
+    }
+    if (middleBoxes) {
+        const int middleParts = bottomBox ? 2 * (n - 1) : 2 * n;
+        list.add(middleParts, s.MiddleDrawerSideHeight, c.DrawerBoxDepth, "Drawer Sides");
+        list.add(middleParts, s.MiddleDrawerSideHeight, s.DrawerEndLength, "Drawer Ends");
+    }
+    if (bottomBox) {
+        list.add("2", s.BottomDrawerSideHeight, c.DrawerBoxDepth, "Drawer Sides");
+        list.add("2", s.BottomDrawerSideHeight, s.DrawerEndLength, "Drawer Ends");
+    }
+    // One bottom per drawer. Fewer than one remaining drawer (only a damaged
+    // file carries it) can leave no drawer at all: no line then, rather than
+    // a count of 0 or less.
+    const int bottoms = c.DrawerOpeningHeight > 0 ? n + 1 : n;
+    if (bottoms > 0) list.add(bottoms, s.DrawerBottomWidth, s.DrawerBottomLength, "Drawer Bottom(s)");
+    list.gap();
+
+    // Fronts height first. Without a bottom opening the lowest front has
+    // the middle fronts' height and is counted with them.
+    if (topBox) list.add("1", c.FrontHeight, c.FrontWidth, "Drawer Front");
+    if (middleBoxes) list.add(bottomOpening ? n - 1 : n, c.MiddleFrontHeight, c.FrontWidth, "Drawer Front");
+    if (bottomBox && bottomOpening) list.add("1", c.BottomFrontHeight, c.FrontWidth, "Drawer Front");
+    return list.take();
+}
+
+}  // namespace
+
+std::vector<std::string> FractionalSDCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
+    return DrawerStackCutlist(cabinet, sizes, CutlistForm::Fractional);
+}
+
+std::vector<std::string> DecMetSDCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
+    return DrawerStackCutlist(cabinet, sizes, CutlistForm::DecMet);
+}
+
+std::vector<std::string> SDCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
+    return DrawerStackCutlist(cabinet, sizes, CutlistFormFor(cabinet));
+}
+
+}  // namespace trevano
