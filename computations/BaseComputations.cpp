@@ -9,6 +9,7 @@
 
 #include "computations/BaseComputations.h"
 
+#include "computations/BaseBoxBack.h"
 #include "computations/ComputationRules.h"
 
 #include <string>
@@ -51,44 +52,15 @@ void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     sizes.EndLength = Stored(c.CabinetHeight);
     sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness));
 
-    // Back construction.
-    if (c.BackThickness > 0 && c.BackConstruction == 1) {
-        // Overlay back, applied behind the box.
-        sizes.EndWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
-        sizes.FloorWidth = sizes.EndWidth;
-        sizes.BackWidth = Stored(c.CabinetLength);
-        sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight));
+    // Ends, floor and back; the short partition stands in front of the
+    // nailer, and of the back too when the back sits in the nailer's rabbet.
+    BaseBoxEndsFloorAndBack(c, sizes);
+    if (HasOverlayBack(c)) {
         sizes.PartitionWidth = Stored(D(sizes.EndWidth) - D(c.NailerThickness));
     } else if (c.BackThickness > 0) {
-        // Inset back, in rabbets of the ends, the floor and the nailer; a
-        // rabbet as deep as the part is thick is no rabbet.
-        if (c.EndDado < c.EndThickness) {
-            sizes.EndWidth = Stored(c.CabinetDepth);
-            sizes.BackWidth = Stored((D(c.CabinetLength) - 2 * D(c.EndThickness)) + 2 * D(c.EndDado));
-        } else {
-            sizes.EndWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
-            sizes.BackWidth = Stored(c.CabinetLength);
-        }
-        if (c.FloorDado < c.FloorThickness) {
-            sizes.FloorWidth = Stored(c.CabinetDepth);
-            sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.NailerHeight) -
-                                      D(c.FloorThickness) + D(c.FloorDado));
-        } else {
-            sizes.FloorWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
-            sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.NailerHeight));
-        }
-        // The nailer's rabbet is measured against its height.
-        if (c.NailerDado < c.NailerHeight) {
-            sizes.PartitionWidth = Stored(D(c.CabinetDepth) - D(c.NailerThickness));
-            sizes.BackHeight = Stored(D(c.NailerDado) + D(sizes.BackHeight));
-        } else {
-            sizes.PartitionWidth = Stored(D(c.CabinetDepth) - D(c.NailerThickness) - D(c.BackThickness));
-            sizes.BackHeight = Stored(D(c.NailerHeight) + D(sizes.BackHeight));
-        }
-    } else {
-        // No back: ends and floor take the full depth.
-        sizes.EndWidth = Stored(c.CabinetDepth);
-        sizes.FloorWidth = sizes.EndWidth;
+        sizes.PartitionWidth = c.NailerDado < c.NailerHeight
+                                   ? Stored(D(c.CabinetDepth) - D(c.NailerThickness))
+                                   : Stored(D(c.CabinetDepth) - D(c.NailerThickness) - D(c.BackThickness));
     }
 
     // The sink rail fills the drawer zone of a sink box.

@@ -10,6 +10,7 @@
 
 #include "computations/SDComputations.h"
 
+#include "computations/BaseBoxBack.h"
 #include "computations/ComputationRules.h"
 
 namespace trevano {
@@ -28,39 +29,7 @@ void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness));
     sizes.TopSupportLength = sizes.InsideWidth;
 
-    // Ends, floor and back.
-    if (!(c.BackThickness > 0)) {
-        sizes.EndWidth = Stored(c.CabinetDepth);
-        sizes.FloorWidth = sizes.EndWidth;
-    } else if (c.BackConstruction == 1) {
-        // Back laid over the box.
-        sizes.EndWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
-        sizes.FloorWidth = sizes.EndWidth;
-        sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight));
-        sizes.BackWidth = Stored(c.CabinetLength);
-    } else {
-        // Back set into rabbets of the ends, the floor and the nailer; a
-        // rabbet as deep as its part is thick is no rabbet.
-        if (c.EndDado < c.EndThickness) {
-            sizes.EndWidth = Stored(c.CabinetDepth);
-            sizes.BackWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness) + 2 * D(c.EndDado));
-        } else {
-            sizes.EndWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
-            sizes.BackWidth = Stored(c.CabinetLength);
-        }
-        if (c.FloorDado < c.FloorThickness) {
-            sizes.FloorWidth = Stored(c.CabinetDepth);
-            sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.NailerHeight) -
-                                      D(c.FloorThickness) + D(c.FloorDado));
-        } else {
-            sizes.FloorWidth = Stored(D(c.CabinetDepth) - D(c.BackThickness));
-            sizes.BackHeight = Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.NailerHeight));
-        }
-        if (c.NailerDado < c.NailerHeight)
-            sizes.BackHeight = Stored(D(sizes.BackHeight) + D(c.NailerDado));
-        else
-            sizes.BackHeight = Stored(D(sizes.BackHeight) + D(c.NailerHeight));
-    }
+    BaseBoxEndsFloorAndBack(c, sizes);
 
     // Drawer box ends and bottoms.
     sizes.DrawerEndLength = Stored(D(sizes.InsideWidth) -

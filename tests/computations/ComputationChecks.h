@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #define TREVANO_PART_SIZE_SLOTS(X)                                                               \
     X(EndWidth) X(EndLength) X(FloorWidth) X(InsideWidth) X(PartitionWidth) X(TopSupportLength) \
@@ -59,6 +60,43 @@ inline void ExpectAllFinite(const CabinetRecord& cabinet, const PartSizes& sizes
     for (float field : {cabinet.DoorHeight, cabinet.DoorWidth, cabinet.FrontHeight, cabinet.MiddleFrontHeight,
                         cabinet.BottomFrontHeight, cabinet.FrontWidth})
         EXPECT_TRUE(std::isfinite(field));
+}
+
+// One way to change a cabinet, and what that changes in its results.
+template <typename Results>
+struct Variant {
+    const char* name;
+    void (*change)(CabinetRecord&);
+    void (*expect)(Results&);
+};
+
+// Each variant of a cabinet, from computed fields full of leftovers, checked
+// by check(cabinet, expected results).
+template <typename Results, typename Check>
+void ExpectEachVariant(const std::vector<Variant<Results>>& variants, const CabinetRecord& cabinet,
+                       const Results& results, Check check) {
+    for (const Variant<Results>& variant : variants) {
+        SCOPED_TRACE(variant.name);
+        CabinetRecord changed = cabinet;
+        GiveComputedFieldsLeftovers(changed);
+        variant.change(changed);
+        Results expected = results;
+        variant.expect(expected);
+        check(changed, expected);
+    }
+}
+
+// Running the computation again on its own results changes nothing: every
+// value it reduces is set afresh first.
+template <typename Compute>
+void ExpectRepeatedRunsAgree(Compute compute, CabinetRecord cabinet) {
+    PartSizes sizes = UsedPartSizes();
+    compute(cabinet, sizes);
+    const CabinetRecord once = cabinet;
+    const PartSizes onceSizes = sizes;
+    for (int run = 0; run < 3; ++run) compute(cabinet, sizes);
+    ExpectSameRecord(cabinet, once);
+    ExpectSameSizes(sizes, onceSizes);
 }
 
 }  // namespace trevano::testing

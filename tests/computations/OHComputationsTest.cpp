@@ -18,7 +18,6 @@ namespace {
 using testing::ExampleOverheadCabinet;
 using testing::ExpectSameRecord;
 using testing::ExpectSameSizes;
-using testing::GiveComputedFieldsLeftovers;
 using testing::UsedPartSizes;
 
 // The results of one computation: the work area and the two door fields.
@@ -64,11 +63,7 @@ void ExpectComputes(const CabinetRecord& input, const Results& expected) {
     ExpectSameRecord(cabinet, expectedRecord);
 }
 
-struct Case {
-    const char* name;
-    void (*change)(CabinetRecord&);
-    void (*expect)(Results&);
-};
+using Case = testing::Variant<Results>;
 
 void NoShelves(Results& r) {
     r.sizes.ShelfCount = 0;
@@ -262,15 +257,7 @@ const std::vector<Case> kExampleVariants = {
 };
 
 TEST(OHComputations, ExampleAndItsVariants) {
-    for (const Case& variant : kExampleVariants) {
-        SCOPED_TRACE(variant.name);
-        CabinetRecord cabinet = ExampleOverheadCabinet();
-        GiveComputedFieldsLeftovers(cabinet);
-        variant.change(cabinet);
-        Results expected = ExampleResults();
-        variant.expect(expected);
-        ExpectComputes(cabinet, expected);
-    }
+    testing::ExpectEachVariant(kExampleVariants, ExampleOverheadCabinet(), ExampleResults(), ExpectComputes);
 }
 
 // Every input a decimal with no exact binary form, inset back. Each formula
@@ -326,13 +313,7 @@ TEST(OHComputations, SecondRunGivesTheSameResults) {
             CabinetRecord cabinet = ExampleOverheadCabinet();
             SetText(cabinet.CabinetType, type);
             cabinet.OHBackConstruction = construction;
-            PartSizes sizes;
-            OHComputations(cabinet, sizes);
-            const CabinetRecord once = cabinet;
-            const PartSizes onceSizes = sizes;
-            OHComputations(cabinet, sizes);
-            ExpectSameRecord(cabinet, once);
-            ExpectSameSizes(sizes, onceSizes);
+            testing::ExpectRepeatedRunsAgree(OHComputations, cabinet);
         }
     }
 }

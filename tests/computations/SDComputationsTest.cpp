@@ -52,20 +52,18 @@ Results ExampleResults() {
     return r;
 }
 
-// Computes the cabinet from a used work area and from front fields full of
-// leftovers, and checks every slot and every field of the record: the four
-// front fields hold the results, all others are as before.
+// Computes the cabinet from a used work area and checks every slot and every
+// field of the record: the four front fields hold the results, all others
+// are as before.
 void ExpectComputes(const CabinetRecord& input, const Results& expected) {
     CabinetRecord cabinet = input;
-    GiveComputedFieldsLeftovers(cabinet);
-    const CabinetRecord before = cabinet;
     PartSizes sizes = UsedPartSizes();
     SDComputations(cabinet, sizes);
 
     PartSizes expectedSizes = expected.sizes;
     expectedSizes.SinkRailHeight = 99;  // the clearing leaves it alone
     ExpectSameSizes(sizes, expectedSizes);
-    CabinetRecord expectedRecord = before;
+    CabinetRecord expectedRecord = input;
     expectedRecord.FrontHeight = expected.FrontHeight;
     expectedRecord.MiddleFrontHeight = expected.MiddleFrontHeight;
     expectedRecord.BottomFrontHeight = expected.BottomFrontHeight;
@@ -73,11 +71,7 @@ void ExpectComputes(const CabinetRecord& input, const Results& expected) {
     ExpectSameRecord(cabinet, expectedRecord);
 }
 
-struct Case {
-    const char* name;
-    void (*change)(CabinetRecord&);
-    void (*expect)(Results&);
-};
+using Case = testing::Variant<Results>;
 
 void NoDrawerBoxes(Results& r) {
     r.sizes.DrawerSideHeight = r.sizes.MiddleDrawerSideHeight = r.sizes.BottomDrawerSideHeight = 0;
@@ -247,14 +241,7 @@ const std::vector<Case> kExampleVariants = {
 };
 
 TEST(SDComputations, ExampleAndItsVariants) {
-    for (const Case& variant : kExampleVariants) {
-        SCOPED_TRACE(variant.name);
-        CabinetRecord cabinet = ExampleDrawerStack();
-        variant.change(cabinet);
-        Results expected = ExampleResults();
-        variant.expect(expected);
-        ExpectComputes(cabinet, expected);
-    }
+    testing::ExpectEachVariant(kExampleVariants, ExampleDrawerStack(), ExampleResults(), ExpectComputes);
 }
 
 // The drawer box parts of a 24 cabinet by construction and units: a bottom
@@ -371,14 +358,7 @@ TEST(SDComputations, OddDecimalStack) {
              r.BottomFrontHeight = 9.66333294f;
          }},
     };
-    for (const Case& variant : variants) {
-        SCOPED_TRACE(variant.name);
-        CabinetRecord cabinet = OddDecimalStack();
-        variant.change(cabinet);
-        Results expected = OddDecimalResults();
-        variant.expect(expected);
-        ExpectComputes(cabinet, expected);
-    }
+    testing::ExpectEachVariant(variants, OddDecimalStack(), OddDecimalResults(), ExpectComputes);
 }
 
 // Every front field follows the record alone: a group that the cabinet does
@@ -404,13 +384,7 @@ TEST(SDComputations, RepeatedRunsGiveTheSameResults) {
         CabinetRecord cabinet = ExampleDrawerStack();
         GiveComputedFieldsLeftovers(cabinet);
         stack.change(cabinet);
-        PartSizes sizes;
-        SDComputations(cabinet, sizes);
-        const CabinetRecord once = cabinet;
-        const PartSizes onceSizes = sizes;
-        for (int run = 0; run < 3; ++run) SDComputations(cabinet, sizes);
-        ExpectSameRecord(cabinet, once);
-        ExpectSameSizes(sizes, onceSizes);
+        testing::ExpectRepeatedRunsAgree(SDComputations, cabinet);
     }
 }
 
