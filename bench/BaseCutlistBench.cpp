@@ -1,10 +1,10 @@
 // One base cabinet from its saved bytes to its cut list: decode the record,
 // compute every part, build every line of the list its units ask for.
 
-#include "boxdesk/base/BaseCutlists.h"
+#include "boxdesk/logic/BaseCutlists.h"
 #include "common/CabinetRecord.h"
 #include "computations/BaseComputations.h"
-#include "tests/computations/BaseCabinetExample.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Boxdesk: the cabinet design program. It takes no arguments; the splash
 // leads to the selection screen, and the exit dialog ends the run.
-#include "boxdesk/core/Boxdesk.h"
+#include "boxdesk/shell/Boxdesk.h"
 
 #include <QApplication>
 

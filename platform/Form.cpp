@@ -6,6 +6,19 @@ namespace trevano {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose); }
 
+void Form::applyDesign(const FormDesign& design) {
+    setObjectName(QString::fromLatin1(design.name));
+    setWindowTitle(design.caption);
+    if (design.backColor) SetBackColor(this, *design.backColor);
+    if (design.font) setFont(*design.font);
+    setFormSizeTwips(design.widthTwips, design.heightTwips);
+}
+
+void Form::rescaleAndCentre() {
+    ScaleFormToScreen(*this);
+    CentreOnScreen(*this);
+}
+
 void Form::setFormSizeTwips(double width, double height) {
     widthTwips_ = width, heightTwips_ = height;
     resize(std::max(1, TwipsToPixels(width) - kFrameWidthPixels), std::max(1, TwipsToPixels(height) - kFrameHeightPixels));
@@ -30,6 +43,11 @@ void Form::setDesignFont(QWidget* control, double points) {
     control->setFont(f);
     for (Placed& p : placed_)
         if (p.control == control) p.design.fontPoints = points;
+}
+
+void Form::setControlFont(QWidget* control, const QFont& font) {
+    control->setFont(font);
+    setDesignFont(control, font.pointSizeF());
 }
 
 }  // namespace trevano

@@ -5,15 +5,34 @@
 
 #include "FormScaling.h"
 
+#include <QFont>
+#include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace trevano {
+
+// What the form designer set on a window: its name, caption, back colour
+// (&H00BBGGRR), font and outer size in twips.
+struct FormDesign {
+    const char* name;
+    QString caption;
+    std::optional<std::uint32_t> backColor;
+    std::optional<QFont> font;
+    double widthTwips, heightTwips;
+};
 
 class Form : public QWidget {
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr);
+
+    // Applies the designer's settings: name, caption, colour, font, size.
+    void applyDesign(const FormDesign& design);
+    // The load step of most windows: rescaled to the screen, then centred.
+    void rescaleAndCentre();
 
     // The window's outer size in twips, frame and caption included.
     void setFormSizeTwips(double width, double height);
@@ -28,8 +47,17 @@ public:
         placeControl(control, kind, left, top, width, height);
         return control;
     }
+    // place(), with the control's objectName.
+    template <class W>
+    W* placeNamed(W* control, const char* name, double left, double top, double width, double height,
+                  ControlKind kind = ControlKind::Other) {
+        control->setObjectName(QString::fromLatin1(name));
+        return place(control, left, top, width, height, kind);
+    }
     // The design font size of a text box or label, which rescaling multiplies.
     void setDesignFont(QWidget* control, double points);
+    // Sets a control's font; its size is the design size rescaling multiplies.
+    void setControlFont(QWidget* control, const QFont& font);
 
     struct Placed {
         QWidget* control;

@@ -15,6 +15,17 @@
 
 namespace trevano {
 
+void BreakPageIfFull(PrintJob& job) {
+    if (job.currentY() > 0 && job.currentY() + job.textHeight() > job.pageHeight()) job.newPage();
+}
+
+void PrintLineAtTab(PrintJob& job, int column, const QString& text) {
+    BreakPageIfFull(job);
+    job.tab(column);
+    job.print(text);
+    job.newLine();
+}
+
 void ReportPrinterError(MessageBox& messages) {
     messages.exclamation(QStringLiteral("A PRINTER ERROR HAS OCCURED!"), QStringLiteral("PRINTER ERROR"));
 }

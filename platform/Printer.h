@@ -50,6 +50,12 @@ public:
     virtual std::unique_ptr<PrintJob> begin(const QString& documentName) = 0;
 };
 
+// Starts a new page when one more line would run past the bottom of the
+// page (the old printer broke pages itself; Qt does not).
+void BreakPageIfFull(PrintJob& job);
+// Prints one line at a tab column, on a new page when the page is full.
+void PrintLineAtTab(PrintJob& job, int column, const QString& text);
+
 class MessageBox;
 // What every print failure shows: "A PRINTER ERROR HAS OCCURED!" titled
 // "PRINTER ERROR"; the program goes on.

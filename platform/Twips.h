@@ -21,4 +21,9 @@ constexpr QColor ColorFromBgr(std::uint32_t bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
+// A window, picture box or label filled with one colour (the text boxes it
+// holds keep their own white), and the colour of a control's text.
+void SetBackColor(QWidget* widget, std::uint32_t bgr);
+void SetForeColor(QWidget* widget, std::uint32_t bgr);
+
 }  // namespace trevano

@@ -1,17 +1,12 @@
 #include "BASESCRN.h"
 
-#include "BaseCutlists.h"
-#include "BaseInputChecks.h"
-#include "SaveCabinetFile.h"
-#include "boxdesk/core/Boxdesk.h"
-#include "boxdesk/core/BoxdeskArt.h"
-#include "boxdesk/core/BoxdeskLook.h"
-#include "boxdesk/core/CUTLIST.h"
-#include "boxdesk/core/InputBoxRules.h"
-#include "boxdesk/core/InputScreenKit.h"
-#include "boxdesk/core/QUITDILG.h"
-#include "boxdesk/core/TitleStrip.h"
-#include "boxdesk/standards/StandardsOpeners.h"
+#include "boxdesk/kit/BoxdeskArt.h"
+#include "boxdesk/kit/BoxdeskLook.h"
+#include "boxdesk/kit/InputBoxRules.h"
+#include "boxdesk/kit/SaveCabinetFile.h"
+#include "boxdesk/kit/TitleStrip.h"
+#include "boxdesk/logic/BaseCutlists.h"
+#include "boxdesk/logic/BaseInputChecks.h"
 #include "computations/BaseComputations.h"
 #include "platform/Events.h"
 #include "platform/Twips.h"
@@ -36,17 +31,12 @@ void SetColours(QWidget* w, const QColor& text, const QColor& back) {
 
 }  // namespace
 
-BASESCRN::BASESCRN(Boxdesk& app) : app_(app) {
-    setObjectName(QStringLiteral("BASESCRN"));
-    setWindowTitle(QStringLiteral("Base Cabinet Data Input Screen"));
-    setFormSizeTwips(9585, 7185);
-    setFont(MsSansSerifFont(8.25));
-    setAutoFillBackground(true);
-    SetBackColor(this, kDarkTeal);
+BASESCRN::BASESCRN(BoxdeskApp& app) : InputScreen(app, InputScreenKind::Base) {
+    applyDesign({"BASESCRN", QStringLiteral("Base Cabinet Data Input Screen"), kDarkTeal, MsSansSerifFont(8.25), 9585,
+                 7185});
 
     MakeTitleStrip(*this, 9585, 750);
-    SSCommand7 = place(new CommandButton(QStringLiteral("Exit"), this), 8280, 150, 1080, 450);
-    SSCommand7->setObjectName(QStringLiteral("SSCommand7"));
+    SSCommand7 = placeNamed(new CommandButton(QStringLiteral("Exit"), this), "SSCommand7", 8280, 150, 1080, 450);
     Make3DButton(SSCommand7, CourierNewFont(12));
     SSCommand7->raise();
 
@@ -55,10 +45,10 @@ BASESCRN::BASESCRN(Boxdesk& app) : app_(app) {
     buildButtonPanel();
     buildNotes();
     buildTabOrder();
-    wireTextBoxes();
+    wireBoxes();
     wireGuides();
 
-    BindKickSides(app_, KickExtLeft, KickExtRight, KickExt, KickLengthFocus::WhenNoLength);
+    setKickControls({KickExtLeft, KickExtRight, KickExt}, KickLengthFocus::WhenNoLength);
     connect(PRDCLIST, &QPushButton::clicked, this, &BASESCRN::PRDCLIST_Click);
     connect(SAVECAB, &QPushButton::clicked, this, &BASESCRN::SAVECAB_Click);
     connect(butNEWCAB, &QPushButton::clicked, this, &BASESCRN::butNEWCAB_Click);
@@ -68,12 +58,6 @@ BASESCRN::BASESCRN(Boxdesk& app) : app_(app) {
     connect(SSCommand7, &QPushButton::clicked, this, &BASESCRN::SSCommand7_Click);
 }
 
-BASESCRN::~BASESCRN() {
-    // The window goes with its boxes: no leave rule runs on the way out.
-    closing_ = true;
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
-
 void BASESCRN::buildInputPanel() {
     QWidget* panel = place(new SunkenPanel(this, kLightGrey), 120, 870, 4560, 4590);
     panel->setObjectName(QStringLiteral("Picture1"));
@@ -81,47 +65,39 @@ void BASESCRN::buildInputPanel() {
     const QFont courier = CourierNewFont(9.75);
     auto label = [&](const QString& caption, double left, double top, double width) {
         auto* l = place(new QLabel(caption, panel), left, top, width, 285, ControlKind::Label);
-        l->setFont(courier);
-        setDesignFont(l, 9.75);
+        setControlFont(l, courier);
         SetColours(l, Qt::black, ColorFromBgr(0x00C0C0C0));
         return l;
     };
-    auto box = [&](const char* name, int maxLength, double left, double top, double width) {
-        auto* b = place(new QLineEdit(panel), left, top, width, 315, ControlKind::TextBox);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setMaxLength(maxLength);
+    auto box = [&](const char* name, double left, double top, double width) {
+        QLineEdit* b = addBox(name, panel, left, top, width, 315);
         b->setAlignment(Qt::AlignCenter);
-        b->setFont(courier);
-        setDesignFont(b, 9.75);
+        setControlFont(b, courier);
         SetColours(b, Qt::black, Qt::white);
         return b;
     };
+    auto caption = [&](const char* boxName, const char* labelName, double left, double top, double width) {
+        QLabel* l = addCaption(boxName, labelName, panel, left, top, width, 285);
+        setControlFont(l, courier);
+        SetColours(l, Qt::black, ColorFromBgr(0x00C0C0C0));
+        return l;
+    };
 
+    // The column of boxes, in the order of the screen.
     struct Row {
-        const char* caption;
         const char* name;
         QLineEdit** box;
     };
     const Row rows[] = {
-        {"Cabinet ID ------------:", "CABID", &CABID},
-        {"Cabinet Length --------:", "CABLGTH", &CABLGTH},
-        {"Cabinet Height --------:", "CABHGT", &CABHGT},
-        {"Cabinet Depth ---------:", "CABDPTH", &CABDPTH},
-        {"Kick Height -----------:", "KICKHGT", &KICKHGT},
-        {"End Material Thickness :", "EndThickness", &EndThickness},
-        {"Top Rail Height -------:", "TopRailHeight", &TopRailHeight},
-        {"Door Overlay-Ends -----:", "ENDOVLY", &ENDOVLY},
-        {"Drawer Opening Height -:", "DOHGT", &DOHGT},
+        {"CABID", &CABID},         {"CABLGTH", &CABLGTH},   {"CABHGT", &CABHGT},
+        {"CABDPTH", &CABDPTH},     {"KICKHGT", &KICKHGT},   {"EndThickness", &EndThickness},
+        {"TopRailHeight", &TopRailHeight}, {"ENDOVLY", &ENDOVLY}, {"DOHGT", &DOHGT},
     };
     double top = 135;
     for (const Row& row : rows) {
-        QLabel* l = label(QString::fromLatin1(row.caption), 105, top + 15, 2880);
-        *row.box = box(row.name, 12, 3030, top, 1395);
-        l->setBuddy(*row.box);
-        if (*row.box == DOHGT) {
-            Label14 = l;
-            Label14->setObjectName(QStringLiteral("Label14"));
-        }
+        *row.box = box(row.name, 3030, top, 1395);
+        QLabel* l = caption(row.name, *row.box == DOHGT ? "Label14" : "", 105, top + 15, 2880);
+        if (*row.box == DOHGT) Label14 = l;
         top += 390;
     }
 
@@ -145,22 +121,18 @@ void BASESCRN::buildInputPanel() {
 
     // The kick extension: neither side ticked, the length box disabled.
     top += 450;
-    Label10 = label(QStringLiteral("Kick Extension?"), 105, top + 15, 1860);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    KickExtLeft = place(new QCheckBox(panel), 1995, top + 30, 240, 255);
-    KickExtLeft->setObjectName(QStringLiteral("KickExtLeft"));
+    KickExtLeft = placeNamed(new QCheckBox(panel), "KickExtLeft", 1995, top + 30, 240, 255);
     Label11 = label(QStringLiteral("Left"), 2250, top + 15, 540);
     Label11->setObjectName(QStringLiteral("Label11"));
-    KickExtRight = place(new QCheckBox(panel), 2790, top + 30, 240, 255);
-    KickExtRight->setObjectName(QStringLiteral("KickExtRight"));
+    KickExtRight = placeNamed(new QCheckBox(panel), "KickExtRight", 2790, top + 30, 240, 255);
     Label12 = label(QStringLiteral("Right"), 3045, top + 15, 660);
     Label12->setObjectName(QStringLiteral("Label12"));
-    KickExt = box("KickExt", 10, 3690, top, 735);
+    KickExt = box("KickExt", 3690, top, 735);
     KickExt->setEnabled(false);
+    Label10 = caption("KickExt", "Label10", 105, top + 15, 1860);
     for (QCheckBox* side : {KickExtLeft, KickExtRight}) SetColours(side, Qt::black, Qt::white);
     Label11->setBuddy(KickExtLeft);
     Label12->setBuddy(KickExtRight);
-    Label10->setBuddy(KickExt);
     KickExtLeft->setAccessibleName(QStringLiteral("Kick Extension Left"));
     KickExtRight->setAccessibleName(QStringLiteral("Kick Extension Right"));
     KickExt->setAccessibleName(QStringLiteral("Kick Extension"));
@@ -171,8 +143,7 @@ void BASESCRN::buildButtonPanel() {
     panel->setObjectName(QStringLiteral("Picture3"));
     const QFont courier = CourierNewFont(9.75);
     auto button = [&](const QString& caption, const char* name, double left, double top, double width, double height) {
-        auto* b = place(new CommandButton(caption, panel), left, top, width, height);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = placeNamed(new CommandButton(caption, panel), name, left, top, width, height);
         b->setFont(courier);
         return b;
     };
@@ -196,18 +167,12 @@ void BASESCRN::buildButtonPanel() {
 }
 
 void BASESCRN::buildNotes() {
-    Label9 = place(new QLabel(QStringLiteral("Cabinet Notes:"), this), 120, 5595, 2400, 285, ControlKind::Label);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setFont(CourierNewFont(9.75));
-    setDesignFont(Label9, 9.75);
-    SetColours(Label9, Qt::white, ColorFromBgr(0x00404000));
-    txtCabNotes = place(new QLineEdit(this), 120, 5895, 4560, 330, ControlKind::TextBox);
-    txtCabNotes->setObjectName(QStringLiteral("txtCabNotes"));
-    txtCabNotes->setMaxLength(150);
-    txtCabNotes->setFont(MsSansSerifFont(8.25));
-    setDesignFont(txtCabNotes, 8.25);
+    txtCabNotes = addBox("txtCabNotes", this, 120, 5895, 4560, 330);
+    setControlFont(txtCabNotes, MsSansSerifFont(8.25));
     SetColours(txtCabNotes, ColorFromBgr(0x00800000), Qt::white);
-    Label9->setBuddy(txtCabNotes);
+    Label9 = addCaption("txtCabNotes", "Label9", this, 120, 5595, 2400, 285);
+    setControlFont(Label9, CourierNewFont(9.75));
+    SetColours(Label9, Qt::white, ColorFromBgr(0x00404000));
 }
 
 void BASESCRN::buildTabOrder() {
@@ -218,55 +183,17 @@ void BASESCRN::buildTabOrder() {
     for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void BASESCRN::wireDimensionBox(QLineEdit* box, float CabinetRecord::*field, std::function<QWidget*()> successor,
-                                std::function<void()> afterLeave) {
-    SelectTrimmedTextOnFocus(box);
-    EmptyOnFirstKey(box, app_.state.FirstKeyFlag);
-    MoveFocusOnEnter(box, std::move(successor));
-    OnLostFocus(box, [this, box, field, afterLeave = std::move(afterLeave)] {
-        if (closing_) return;
-        LeaveDimensionBox(box, app_.state.CurrentCabinet, field, app_.state.FirstKeyFlag);
-        if (afterLeave) afterLeave();
-    });
+void BASESCRN::boxLeft(const InputBox& box) {
+    // The kick height decides whether the kick group shows.
+    if (box.name != "KICKHGT") return;
+    picture.KICK->setFillColor(ColorFromBgr(0x00FFFFFF));
+    showKickGroup(app_.state.CurrentCabinet.KickHeight > 0);
 }
 
-QWidget* BASESCRN::afterENDOVLY() const {
-    const std::string type = Trimmed(app_.state.CurrentCabinet.CabinetType);
-    return type == "B1D" || type == "B2D" ? static_cast<QWidget*>(PRDCLIST) : sboxy;
-}
-
-void BASESCRN::wireTextBoxes() {
-    auto to = [](QWidget* next) { return [next] { return next; }; };
-    wireDimensionBox(CABLGTH, &CabinetRecord::CabinetLength, to(PRDCLIST));
-    wireDimensionBox(CABHGT, &CabinetRecord::CabinetHeight, to(CABDPTH));
-    wireDimensionBox(CABDPTH, &CabinetRecord::CabinetDepth, to(KICKHGT));
-    wireDimensionBox(KICKHGT, &CabinetRecord::KickHeight, to(EndThickness), [this] {
-        picture.KICK->setFillColor(ColorFromBgr(0x00FFFFFF));
-        showKickGroup(app_.state.CurrentCabinet.KickHeight > 0);
-    });
-    wireDimensionBox(EndThickness, &CabinetRecord::EndThickness, to(TopRailHeight));
-    wireDimensionBox(TopRailHeight, &CabinetRecord::TopRailHeight, to(ENDOVLY));
-    wireDimensionBox(ENDOVLY, &CabinetRecord::DoorOverlayEnds, [this] { return afterENDOVLY(); });
-    wireDimensionBox(DOHGT, &CabinetRecord::DrawerOpeningHeight, to(PRDCLIST));
-    wireDimensionBox(KickExt, &CabinetRecord::KickExtension, to(PRDCLIST));
-
-    // The cabinet id: stored trimmed, the box keeps what was typed.
-    SelectTrimmedTextOnFocus(CABID);
-    EmptyOnFirstKey(CABID, app_.state.FirstKeyFlag);
-    MoveFocusOnEnter(CABID, to(CABLGTH));
-    OnLostFocus(CABID, [this] {
-        if (closing_) return;
-        StoreFieldText(app_.state.CurrentCabinet.CabinetID, CABID->text());
-        app_.state.FirstKeyFlag.set = true;
-    });
-
-    // The notes: never emptied by the first key, and they leave the flag alone.
-    SelectTrimmedTextOnFocus(txtCabNotes);
-    MoveFocusOnEnter(txtCabNotes, to(PRDCLIST));
-    OnLostFocus(txtCabNotes, [this] {
-        if (closing_) return;
-        StoreFieldText(app_.state.CurrentCabinet.CabinetNotes, txtCabNotes->text());
-    });
+void BASESCRN::showLoadedCabinet() {
+    InputScreen::showLoadedCabinet();
+    (app_.state.CurrentCabinet.SinkBox[0] == 'Y' ? sboxy : sboxn)->setChecked(true);
+    applyRepaintRules();
 }
 
 void BASESCRN::wireGuides() {
@@ -337,7 +264,7 @@ void BASESCRN::PRDCLIST_Click() {
     }
     storeSinkChoice();
     BaseComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
-    app_.cutlist().build(*this, BaseCutlistLines(app_.state.CurrentCabinet, app_.state.PartSizes));
+    app_.showCutlist(*this, BaseCutlistLines(app_.state.CurrentCabinet, app_.state.PartSizes));
 }
 
 void BASESCRN::SAVECAB_Click() {
@@ -354,26 +281,14 @@ void BASESCRN::SAVECAB_Click() {
     if (SaveCurrentCabinet(app_, CABID->text()) != CabinetSaveResult::Cancelled) CABID->setFocus(Qt::OtherFocusReason);
 }
 
-void BASESCRN::butNEWCAB_Click() {
-    ClearCabinetRecord(app_.state.CurrentCabinet);
-    ClearKickControls(KickExtLeft, KickExtRight, KickExt);
-    ReturnToSelection(app_, *this);
-}
+void BASESCRN::butNEWCAB_Click() { newCabinet(); }
 
-void BASESCRN::SSCommand1_Click() { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); }
+void BASESCRN::SSCommand1_Click() { startCalculator(); }
 
-void BASESCRN::SSCommand2_Click() { ShowHelpViewer(app_); }
+void BASESCRN::SSCommand2_Click() { showHelp(); }
 
-void BASESCRN::SSCommand4_Click() { OpenCabinetStandards(app_, 'B'); }
+void BASESCRN::SSCommand4_Click() { openOwnStandards(); }
 
-void BASESCRN::SSCommand7_Click() { LeaveThroughExitDialog(app_, *this); }
-
-void BASESCRN::closeEvent(QCloseEvent* event) {
-    QUITDILG& quit = app_.quitdilg();
-    quit.show();
-    quit.activateWindow();
-    closing_ = true;
-    Form::closeEvent(event);
-}
+void BASESCRN::SSCommand7_Click() { leaveThroughExitDialog(); }
 
 }  // namespace trevano

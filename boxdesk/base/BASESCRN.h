@@ -5,9 +5,9 @@
 // or read are public, under their form names.
 
 #include "BaseFacePicture.h"
+#include "boxdesk/kit/InputScreen.h"
 #include "common/CabinetRecord.h"
 #include "platform/CommandButton.h"
-#include "platform/Form.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,14 +18,12 @@
 
 namespace trevano {
 
-class Boxdesk;
 enum class BaseCheckedBox;
 
-class BASESCRN : public Form {
+class BASESCRN : public InputScreen {
     Q_OBJECT
 public:
-    explicit BASESCRN(Boxdesk& app);
-    ~BASESCRN() override;
+    explicit BASESCRN(BoxdeskApp& app);
 
     QLineEdit* CABID = nullptr;
     QLineEdit* CABLGTH = nullptr;
@@ -64,6 +62,8 @@ public:
     // What a repaint applies from CurrentCabinet: the kick group shown only
     // with a kick, and the drawer row and rails by the cabinet type.
     void applyRepaintRules();
+    // A loaded cabinet: its kick controls, its sink choice, the repaint rules.
+    void showLoadedCabinet() override;
 
     // The button handlers.
     void PRDCLIST_Click();
@@ -77,24 +77,17 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void boxLeft(const InputBox& box) override;
 
 private:
     void buildInputPanel();
     void buildButtonPanel();
     void buildNotes();
     void buildTabOrder();
-    void wireDimensionBox(QLineEdit* box, float CabinetRecord::*field, std::function<QWidget*()> successor,
-                          std::function<void()> afterLeave = {});
-    void wireTextBoxes();
     void wireGuides();
     void showKickGroup(bool visible);
     void storeSinkChoice();
     void failCheck(const std::string& message, BaseCheckedBox box);
-    QWidget* afterENDOVLY() const;
-
-    Boxdesk& app_;
-    bool closing_ = false;
 };
 
 }  // namespace trevano

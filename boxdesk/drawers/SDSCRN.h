@@ -5,8 +5,8 @@
 // standards editor use, with New Cabinet, Help, the cabinet's own
 // standards and the exit. Produce Cutlist is shown but not yet available.
 
+#include "boxdesk/kit/InputScreen.h"
 #include "platform/CommandButton.h"
-#include "platform/Form.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,12 +14,10 @@
 
 namespace trevano {
 
-class Boxdesk;
-
-class SDSCRN : public Form {
+class SDSCRN : public InputScreen {
     Q_OBJECT
 public:
-    explicit SDSCRN(Boxdesk& app);
+    explicit SDSCRN(BoxdeskApp& app);
 
     QLineEdit* CABID = nullptr;
     QLineEdit* CABLGTH = nullptr;
@@ -49,15 +47,8 @@ public:
     // CurrentCabinet.KickHeight is greater than 0.
     void updateKickControls();
 
-    void butNEWCAB_Click();
-    void EXIT_Click();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    Boxdesk& app_;
 };
 
 }  // namespace trevano

@@ -1,36 +1,28 @@
 #include "OVHDSCRN.h"
 
-#include "boxdesk/core/Boxdesk.h"
-#include "boxdesk/core/BoxdeskLook.h"
-#include "boxdesk/core/InputScreenKit.h"
-#include "boxdesk/core/TitleStrip.h"
-#include "boxdesk/standards/StandardsOpeners.h"
+#include "boxdesk/kit/BoxdeskLook.h"
+#include "boxdesk/kit/InputScreenLayout.h"
+#include "boxdesk/kit/TitleStrip.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 
 namespace trevano {
 
-OVHDSCRN::OVHDSCRN(Boxdesk& app) : app_(app) {
-    setObjectName(QStringLiteral("OVHDSCRN"));
-    setWindowTitle(QStringLiteral("OVERHEAD DATA INPUT SCREEN"));
-    SetBackColor(this, kDarkTeal);
-    setFormSizeTwips(9585, 7185);
+OVHDSCRN::OVHDSCRN(BoxdeskApp& app) : InputScreen(app, InputScreenKind::Overhead) {
+    applyDesign({"OVHDSCRN", QStringLiteral("OVERHEAD DATA INPUT SCREEN"), kDarkTeal, {}, 9585, 7185});
     MakeTitleStrip(*this, 9465, 750);
 
     BoxColumn left{*this, 300, 3060, 1080};
-    CABID = left.add("CABID", QStringLiteral("Cabinet ID"), 12);
-    CABLGTH = left.add("CABLGTH", QStringLiteral("Cabinet Length"), 12);
-    CABHGT = left.add("CABHGT", QStringLiteral("Cabinet Height"), 12);
-    CABDPTH = left.add("CABDPTH", QStringLiteral("Cabinet Depth"), 12);
+    CABID = left.add("CABID");
+    CABLGTH = left.add("CABLGTH");
+    CABHGT = left.add("CABHGT");
+    CABDPTH = left.add("CABDPTH");
     BoxColumn right{*this, 4680, 7740, 1080, 3000};
-    BMATTHCK = right.add("BMATTHCK", QStringLiteral("End Thickness"), 12);
-    DOOROVLY = right.add("DOOROVLY", QStringLiteral("Door Overlay on Ends"), 12);
+    BMATTHCK = right.add("BMATTHCK");
+    DOOROVLY = right.add("DOOROVLY");
     labNumDoors = right.caption("labNumDoors", QStringLiteral("Number of Doors:"));
-    OneDoor = place(new QRadioButton(QStringLiteral("One"), this), 7740, right.nextTop(), 720, 345);
-    OneDoor->setObjectName(QStringLiteral("OneDoor"));
-    TwoDoor = place(new QRadioButton(QStringLiteral("Two"), this), 8460, right.nextTop(), 720, 345);
-    TwoDoor->setObjectName(QStringLiteral("TwoDoor"));
+    OneDoor = placeNamed(new QRadioButton(QStringLiteral("One"), this), "OneDoor", 7740, right.nextTop(), 720, 345);
+    TwoDoor = placeNamed(new QRadioButton(QStringLiteral("Two"), this), "TwoDoor", 8460, right.nextTop(), 720, 345);
     for (QRadioButton* r : {OneDoor, TwoDoor}) {
         r->setFont(CourierNewFont(9.75));
         SetForeColor(r, 0xFFFFFF);
@@ -41,38 +33,19 @@ OVHDSCRN::OVHDSCRN(Boxdesk& app) : app_(app) {
     doors->addButton(TwoDoor);
     OneDoor->setChecked(true);
     labNumDoors->hide();
-
     labNumDoors->setBuddy(OneDoor);
+
     txtCabNotes = AddNotesRow(*this, 3420);
     const InputScreenButtons buttons =
         AddInputScreenButtons(*this, "SSCommand4", QStringLiteral("The overhead cut list is not available yet"));
     butNEWCAB = buttons.butNEWCAB, SSCommand2 = buttons.SSCommand2, SSCommand4 = buttons.standards;
     EXIT = buttons.EXIT, PRDCLIST = buttons.PRDCLIST;
-
-    BindTextBox(app_.state.CurrentCabinet, CABID, &CabinetRecord::CabinetID);
-    BindDimensionBox(app_, CABLGTH, &CabinetRecord::CabinetLength);
-    BindDimensionBox(app_, CABHGT, &CabinetRecord::OHCabinetHeight);
-    BindDimensionBox(app_, CABDPTH, &CabinetRecord::OHCabinetDepth);
-    BindDimensionBox(app_, BMATTHCK, &CabinetRecord::OHEndThickness);
-    BindDimensionBox(app_, DOOROVLY, &CabinetRecord::OHDoorOverlayEnds);
-    BindTextBox(app_.state.CurrentCabinet, txtCabNotes, &CabinetRecord::CabinetNotes);
-
-    connect(butNEWCAB, &QPushButton::clicked, this, &OVHDSCRN::butNEWCAB_Click);
-    connect(SSCommand2, &QPushButton::clicked, this, [this] { ShowHelpViewer(app_); });
-    connect(SSCommand4, &QPushButton::clicked, this, [this] { OpenCabinetStandards(app_, 'O'); });
-    connect(EXIT, &QPushButton::clicked, this, &OVHDSCRN::EXIT_Click);
+    wireBoxes();
 }
 
-void OVHDSCRN::butNEWCAB_Click() {
-    ClearCabinetRecord(app_.state.CurrentCabinet);
-    ReturnToSelection(app_, *this);
-}
-
-void OVHDSCRN::EXIT_Click() { LeaveThroughExitDialog(app_, *this); }
-
-void OVHDSCRN::closeEvent(QCloseEvent* event) {
-    LeaveThroughExitDialog(app_, *this);
-    event->accept();
+void OVHDSCRN::afterFill() {
+    const bool microwave = Trimmed(app_.state.CurrentCabinet.CabinetType) == "OHM";
+    for (QWidget* w : std::initializer_list<QWidget*>{labNumDoors, OneDoor, TwoDoor}) w->setVisible(microwave);
 }
 
 }  // namespace trevano

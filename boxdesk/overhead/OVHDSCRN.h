@@ -5,8 +5,8 @@
 // with New Cabinet, Help, the cabinet's own standards and the exit. Produce
 // Cutlist is shown but not yet available.
 
+#include "boxdesk/kit/InputScreen.h"
 #include "platform/CommandButton.h"
-#include "platform/Form.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +14,10 @@
 
 namespace trevano {
 
-class Boxdesk;
-
-class OVHDSCRN : public Form {
+class OVHDSCRN : public InputScreen {
     Q_OBJECT
 public:
-    explicit OVHDSCRN(Boxdesk& app);
+    explicit OVHDSCRN(BoxdeskApp& app);
 
     QLineEdit* CABID = nullptr;
     QLineEdit* CABLGTH = nullptr;
@@ -37,14 +35,9 @@ public:
     CommandButton* SSCommand4 = nullptr;  // Modify This Cabinet's Standards
     CommandButton* EXIT = nullptr;
 
-    void butNEWCAB_Click();
-    void EXIT_Click();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    Boxdesk& app_;
+    // The door-count options show for a microwave cabinet only.
+    void afterFill() override;
 };
 
 }  // namespace trevano

@@ -1,14 +1,12 @@
 #include "BASESTDS.h"
 
-#include "ReturnToInputScreen.h"
-#include "SaveShopStandards.h"
-#include "boxdesk/core/Boxdesk.h"
-#include "boxdesk/core/BoxdeskArt.h"
-#include "boxdesk/core/BoxdeskLook.h"
-#include "boxdesk/core/InputBoxRules.h"
-#include "boxdesk/core/ShopStandardsFile.h"
-#include "boxdesk/core/SELSCRN.h"
-#include "boxdesk/core/TitleStrip.h"
+#include "boxdesk/kit/BoxdeskArt.h"
+#include "boxdesk/kit/BoxdeskLook.h"
+#include "boxdesk/kit/InputBoxRules.h"
+#include "boxdesk/kit/InputScreen.h"
+#include "boxdesk/kit/ShopStandardsFile.h"
+#include "boxdesk/kit/TitleStrip.h"
+#include "boxdesk/logic/SaveShopStandards.h"
 #include "platform/Events.h"
 #include "platform/Twips.h"
 
@@ -58,24 +56,16 @@ protected:
 
 QFont EditorFont() { return CourierNewFont(9.75); }
 
-std::string TrimmedCaller(const std::string& caller) {
-    const auto first = caller.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return caller.substr(first, caller.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
-BASESTDS::BASESTDS(Boxdesk& app) : app_(app) {
-    setObjectName(QStringLiteral("BASESTDS"));
-    setWindowTitle(QStringLiteral("CABINET STANDARDS"));
+BASESTDS::BASESTDS(BoxdeskApp& app) : app_(app) {
+    applyDesign({"BASESTDS", QStringLiteral("CABINET STANDARDS"), {}, {}, kClientWidth + kFrameWidthPixels * kTwipsPerPixel,
+                 kClientHeight + kFrameHeightPixels * kTwipsPerPixel});
     // Fixed border, no minimise or maximise box. The pages need more room
     // than an input screen has, so the editor keeps its own size when it
     // takes a screen's place; it takes the position and window state.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFormSizeTwips(kClientWidth + kFrameWidthPixels * kTwipsPerPixel,
-                     kClientHeight + kFrameHeightPixels * kTwipsPerPixel);
     setFixedSize(size());
 
     QWidget* strip = MakeTitleStrip(*this, kClientWidth, kStripHeight);
@@ -304,11 +294,10 @@ void BASESTDS::SAVE_Click() {
 
 void BASESTDS::RETURN_Click() {
     BoxdeskState& state = app_.state;
-    const std::string caller = TrimmedCaller(state.StandardsCaller);
-    if (caller == "S") {
-        state.StandardsCaller.clear();
-        SELSCRN& selscrn = app_.selscrn();
-        ShowInFront(selscrn);
+    const StandardsCaller caller = state.StandardsCaller;
+    if (caller == StandardsCaller::Shop) {
+        state.StandardsCaller = StandardsCaller::None;
+        ShowInFront(app_.selectionScreen());
         hide();
         return;
     }
@@ -318,12 +307,18 @@ void BASESTDS::RETURN_Click() {
         reportInvalid(*bad);
         return;
     }
-    if (caller == "B" || caller == "D" || caller == "O") {
-        state.StandardsCaller.clear();
-        setRestricted(RestrictionsFor(caller[0], Trimmed(state.CurrentCabinet.CabinetType)), false);
+    if (InputScreenOf(caller)) {
+        state.StandardsCaller = StandardsCaller::None;
+        setRestricted(RestrictionsFor(caller, Trimmed(state.CurrentCabinet.CabinetType)), false);
         SAVE->show();
     }
-    ShowInputScreenAgain(app_);
+    // The cabinet's input screen where it was, its boxes refilled from the
+    // cabinet (the length in the plain form), the focus on its cut list
+    // button.
+    InputScreen& screen = app_.inputScreen(InputScreenFor(state.CurrentCabinet));
+    screen.fillFromCabinet(LengthForm::Plain);
+    ShowInFront(screen);
+    screen.focusProduceCutlist();
     hide();
 }
 
@@ -338,10 +333,8 @@ void BASESTDS::closeEvent(QCloseEvent* event) {
     // Nothing is saved or written back. A cabinet mode goes back to its
     // input screen, so the cabinet being designed is not left hidden; the
     // shop mode goes back to the selection screen.
-    const std::string caller = TrimmedCaller(app_.state.StandardsCaller);
-    Form* screen = caller.size() == 1 ? InputScreenOfMode(app_, caller[0]) : nullptr;
-    if (!screen) screen = &app_.selscrn();
-    ShowInFront(*screen);
+    const std::optional<InputScreenKind> kind = InputScreenOf(app_.state.StandardsCaller);
+    ShowInFront(kind ? static_cast<Form&>(app_.inputScreen(*kind)) : app_.selectionScreen());
     Form::closeEvent(event);
 }
 

@@ -5,8 +5,9 @@
 // the label's name. Mode "S" edits the shop standards (SAVE), the modes "B",
 // "D" and "O" one cabinet's own standards (RETURN writes them back).
 
-#include "StandardsModes.h"
-#include "StandardsRules.h"
+#include "boxdesk/kit/BoxdeskApp.h"
+#include "boxdesk/logic/StandardsModes.h"
+#include "boxdesk/logic/StandardsRules.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
 
@@ -19,12 +20,10 @@
 
 namespace trevano {
 
-class Boxdesk;
-
 class BASESTDS : public Form {
     Q_OBJECT
 public:
-    explicit BASESTDS(Boxdesk& app);
+    explicit BASESTDS(BoxdeskApp& app);
 
     QTabWidget* STDS = nullptr;
     CommandButton* RETURN = nullptr;
@@ -75,7 +74,7 @@ private:
     void reportInvalid(int index);
     void setInputAvailable(int index, bool available);
 
-    Boxdesk& app_;
+    BoxdeskApp& app_;
     std::array<QWidget*, kStandardsInputCount> inputs_{};
     std::array<QLabel*, kStandardsInputCount> labels_{};
 };

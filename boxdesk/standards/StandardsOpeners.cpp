@@ -1,10 +1,8 @@
 #include "StandardsOpeners.h"
 
 #include "BASESTDS.h"
-#include "ReturnToInputScreen.h"
-#include "boxdesk/core/Boxdesk.h"
-#include "boxdesk/core/SELSCRN.h"
-#include "boxdesk/core/ShopStandardsFile.h"
+#include "boxdesk/kit/InputScreen.h"
+#include "boxdesk/kit/ShopStandardsFile.h"
 
 namespace trevano {
 
@@ -25,24 +23,22 @@ void HandOver(Form& from, BASESTDS& editor) {
 
 }  // namespace
 
-void OpenShopStandards(Boxdesk& app) {
+void OpenShopStandards(BoxdeskApp& app, const std::function<BASESTDS&()>& openEditor) {
     // A file that cannot be read at all leaves the editor closed.
     const std::optional<CabinetRecord> standards = ReadShopStandards(app.services);
     if (!standards) return;
-    app.state.StandardsCaller.assign(1, 'S');
-    BASESTDS& editor = app.basestds();
+    app.state.StandardsCaller = StandardsCaller::Shop;
+    BASESTDS& editor = openEditor();
     editor.STDS->setCurrentIndex(0);
     app.state.StandardsDefaults = *standards;
     editor.fill(app.state.StandardsDefaults);
     app.state.FirstKeyFlag.set = true;
-    HandOver(app.selscrn(), editor);
+    HandOver(app.selectionScreen(), editor);
 }
 
-void OpenCabinetStandards(Boxdesk& app, char caller) {
-    Form* screen = InputScreenOfMode(app, caller);
-    if (!screen) return;  // only the three input screens open the editor for a cabinet
-    app.state.StandardsCaller = std::string(1, caller);
-    BASESTDS& editor = app.basestds();
+void OpenCabinetStandards(BoxdeskApp& app, BASESTDS& editor, InputScreenKind from) {
+    const StandardsCaller caller = CallerOf(from);
+    app.state.StandardsCaller = caller;
     const ModeRestrictions restrictions = RestrictionsFor(caller, Trimmed(app.state.CurrentCabinet.CabinetType));
     editor.STDS->setCurrentIndex(restrictions.pageShown);
     editor.SAVE->hide();
@@ -50,7 +46,7 @@ void OpenCabinetStandards(Boxdesk& app, char caller) {
     // Every input, disabled ones included, shows this cabinet's value, so
     // that RETURN writes back exactly what the cabinet had unless edited.
     editor.fill(app.state.CurrentCabinet);
-    HandOver(*screen, editor);
+    HandOver(app.inputScreen(from), editor);
 }
 
 }  // namespace trevano

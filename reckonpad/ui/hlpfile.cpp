@@ -103,7 +103,7 @@ void hlpfile::printText(const QString& text) {
     job->setFont(font);
     const QStringList lines = WithNewlines(text).split(QChar('\n'));
     for (const QString& line : lines) {
-        if (job->currentY() > 0 && job->currentY() + job->textHeight() > job->pageHeight()) job->newPage();
+        trevano::BreakPageIfFull(*job);
         job->print(line);
         job->newLine();
     }

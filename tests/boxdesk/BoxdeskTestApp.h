@@ -2,7 +2,7 @@
 // A Boxdesk application on test doubles, with a program folder of its own,
 // for driving the screens headless.
 
-#include "boxdesk/core/Boxdesk.h"
+#include "boxdesk/shell/Boxdesk.h"
 #include "common/CabinetRecord.h"
 #include "platform/doubles/TestDoubles.h"
 

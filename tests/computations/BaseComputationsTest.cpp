@@ -3,8 +3,8 @@
 // must not touch is compared too.
 
 #include "computations/BaseComputations.h"
-#include "tests/computations/BaseCabinetExample.h"
 #include "tests/computations/ComputationChecks.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // typed in, listed, saved, cleared and loaded again.
 
 #include "BaseScreenFixture.h"
-#include "boxdesk/base/BaseCutlists.h"
-#include "boxdesk/core/CUTLIST.h"
-#include "boxdesk/core/SELSCRN.h"
+#include "boxdesk/logic/BaseCutlists.h"
+#include "boxdesk/cutlist/CUTLIST.h"
+#include "boxdesk/selection/SELSCRN.h"
 #include "computations/BaseComputations.h"
 
 namespace trevano::testing {

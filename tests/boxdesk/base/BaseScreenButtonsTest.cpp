@@ -2,14 +2,14 @@
 // Produce Cutlist, Save Cabinet, New Cabinet, and the ways out.
 
 #include "BaseScreenFixture.h"
-#include "boxdesk/base/BaseCutlists.h"
-#include "boxdesk/base/SaveCabinetFile.h"
-#include "boxdesk/core/CUTLIST.h"
-#include "boxdesk/core/QUITDILG.h"
-#include "boxdesk/core/SELSCRN.h"
-#include "boxdesk/core/TXTFILE.h"
+#include "boxdesk/logic/BaseCutlists.h"
+#include "boxdesk/kit/SaveCabinetFile.h"
+#include "boxdesk/cutlist/CUTLIST.h"
+#include "boxdesk/start/QUITDILG.h"
+#include "boxdesk/selection/SELSCRN.h"
+#include "boxdesk/help/TXTFILE.h"
 #include "computations/BaseComputations.h"
-#include "tests/computations/BaseCabinetExample.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "boxdesk/base/BASESCRN.h"
 #include "tests/boxdesk/BoxdeskTestApp.h"
-#include "tests/computations/BaseCabinetExample.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <QFile>
 

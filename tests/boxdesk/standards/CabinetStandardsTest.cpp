@@ -3,12 +3,12 @@
 // input screen, and the ways a visit ends without writing.
 
 #include "boxdesk/base/BASESCRN.h"
-#include "boxdesk/base/BaseCutlists.h"
+#include "boxdesk/logic/BaseCutlists.h"
 #include "boxdesk/drawers/SDSCRN.h"
 #include "boxdesk/overhead/OVHDSCRN.h"
 #include "computations/BaseComputations.h"
 #include "tests/boxdesk/standards/StandardsEditorFixture.h"
-#include "tests/boxdesk/standards/StandardsTestRecords.h"
+#include "tests/support/ExampleCabinets.h"
 
 namespace trevano {
 namespace {
@@ -41,9 +41,9 @@ protected:
     }
     BASESTDS& openFrom(char mode, const CabinetRecord& cabinet) {
         app.state.CurrentCabinet = cabinet;
-        Form& screen = mode == 'D' ? static_cast<Form&>(app.sdscrn()) : static_cast<Form&>(app.ovhdscrn());
+        InputScreen& screen = app.inputScreen(mode == 'D' ? InputScreenKind::Drawers : InputScreenKind::Overhead);
         BoxdeskTestApp::activate(screen);
-        OpenCabinetStandards(app, mode);
+        screen.openOwnStandards();
         BoxdeskTestApp::activate(editor());
         return editor();
     }
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(CabinetStandards, BaseCabinetOpensOnItsOwnValuesWithoutSave) {
     BASESTDS& e = openFromBaseScreen(CabinetOf("B", "B1D", "F"));
-    EXPECT_EQ(app.state.StandardsCaller, "B");
+    EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Base);
     EXPECT_FALSE(app.basescrn().isVisible());
     EXPECT_EQ(e.STDS->currentIndex(), 0);
     EXPECT_FALSE(e.saveShown());
@@ -118,7 +118,7 @@ TEST_F(CabinetStandards, ReturnWritesTheNewStandardsIntoTheCabinetAndItsNextCutl
     EXPECT_EQ(screen.txtCabNotes->text(), "NOTES OF THE CABINET");
     EXPECT_EQ(QApplication::focusWidget(), screen.PRDCLIST);
     // What the mode took away is back.
-    EXPECT_EQ(app.state.StandardsCaller, "");
+    EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::None);
     EXPECT_TRUE(editor().saveShown());
     for (int page = 0; page < 4; ++page) EXPECT_TRUE(editor().pageEnabled(page));
     for (const char* on : {"EDITSPARTTHCK", "OHShelves", "OHSHELFCLEAR", "EDITDFSPACE"})
@@ -175,7 +175,7 @@ TEST_F(CabinetStandards, ReturnRefusesAnUnreadableBox) {
     EXPECT_EQ(cabinetBytes(), EncodeCabinetRecord(cabinet));
     EXPECT_TRUE(editor().isVisible());
     EXPECT_FALSE(app.basescrn().isVisible());
-    EXPECT_EQ(app.state.StandardsCaller, "B");
+    EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Base);
 }
 
 TEST_F(CabinetStandards, ClosingTheWindowGoesBackToTheCabinetWritingNothing) {
@@ -221,7 +221,7 @@ TEST_F(CabinetStandards, TheFirstKeyEmptiesAFilledBoxOnlyBeforeTheFlagIsSet) {
 TEST_F(CabinetStandards, StackOfDrawers) {
     CabinetRecord cabinet = CabinetOf("B", "SD", "D");
     BASESTDS& e = openFrom('D', cabinet);
-    EXPECT_EQ(app.state.StandardsCaller, "D");
+    EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Drawers);
     EXPECT_EQ(e.STDS->currentIndex(), 2);
     EXPECT_FALSE(e.pageEnabled(1));
     EXPECT_TRUE(e.pageEnabled(0));
@@ -250,7 +250,7 @@ TEST_F(CabinetStandards, OverheadCabinet) {
     for (const char* code : {"OHM", "OH2D"}) {
         CabinetRecord cabinet = CabinetOf("O", code, "F");
         BASESTDS& e = openFrom('O', cabinet);
-        EXPECT_EQ(app.state.StandardsCaller, "O");
+        EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Overhead);
         EXPECT_EQ(e.STDS->currentIndex(), 1);
         EXPECT_FALSE(e.pageEnabled(0));
         EXPECT_FALSE(e.pageEnabled(2));

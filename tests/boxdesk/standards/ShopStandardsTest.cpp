@@ -2,9 +2,9 @@
 // standards, the pages' Enter chains and enable rules, the boxes' rules,
 // SAVE and the ways out.
 
-#include "boxdesk/core/SELSCRN.h"
+#include "boxdesk/selection/SELSCRN.h"
 #include "tests/boxdesk/standards/StandardsEditorFixture.h"
-#include "tests/boxdesk/standards/StandardsTestRecords.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,7 @@ protected:
     }
     BASESTDS& openAsItIs() {
         BoxdeskTestApp::activate(app.selscrn());
-        OpenShopStandards(app);
+        app.selscrn().STANEDIT_Click();
         BoxdeskTestApp::activate(editor());
         return editor();
     }
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ShopStandards, OpensOnTheShopStandardsInTheirUnits) {
     BASESTDS& e = open(FullRecord("F"));
-    EXPECT_EQ(app.state.StandardsCaller, "S");
+    EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Shop);
     EXPECT_TRUE(app.state.FirstKeyFlag.set);
     EXPECT_TRUE(e.isVisible());
     EXPECT_FALSE(app.selscrn().isVisible());
@@ -82,11 +82,11 @@ TEST_F(ShopStandards, AMissingFileOpensOnZerosAndIsNotCreated) {
 TEST_F(ShopStandards, AnUnreadableFileLeavesTheEditorClosed) {
     ASSERT_TRUE(QDir(t.folder.path()).mkdir("KELOSTDS.DAT"));
     BoxdeskTestApp::activate(app.selscrn());
-    OpenShopStandards(app);
+    app.selscrn().STANEDIT_Click();
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "THE CABINET STANDARDS FILE COULD NOT BE READ.");
     EXPECT_EQ(app.existing<BASESTDS>(), nullptr);
-    EXPECT_EQ(app.state.StandardsCaller, "");
+    EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::None);
     EXPECT_TRUE(app.selscrn().isVisible());
 }
 
@@ -259,7 +259,7 @@ TEST_F(ShopStandards, ReturnGoesBackToTheSelectionScreen) {
     open(FullRecord("D"));
     type("EDITCabinetHght", "40", "EDITCabinetDpth");
     click(editor().RETURN);
-    EXPECT_EQ(app.state.StandardsCaller, "");
+    EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::None);
     EXPECT_FALSE(editor().isVisible());
     EXPECT_TRUE(app.selscrn().isVisible());
     EXPECT_EQ(EncodeCabinetRecord(app.state.CurrentCabinet), EncodeCabinetRecord(cabinet));
@@ -272,7 +272,7 @@ TEST_F(ShopStandards, ClosingTheWindowGoesBackToTheSelectionScreen) {
     BoxdeskTestApp::settle();
     EXPECT_EQ(app.existing<BASESTDS>(), nullptr);
     EXPECT_TRUE(app.selscrn().isVisible());
-    EXPECT_EQ(app.state.StandardsCaller, "S");
+    EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Shop);
 }
 
 TEST_F(ShopStandards, CalculatorButtonStartsReckonpad) {

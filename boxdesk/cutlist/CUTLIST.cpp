@@ -1,0 +1,150 @@
+#include "CUTLIST.h"
+
+#include "CutlistText.h"
+#include "boxdesk/kit/BoxdeskLook.h"
+#include "boxdesk/kit/InputBoxRules.h"
+#include "boxdesk/kit/InputScreen.h"
+#include "boxdesk/kit/TitleStrip.h"
+#include "platform/TextFiles.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+
+namespace trevano {
+
+namespace {
+
+// The stored 12-character id, padding included; the zero bytes of a field
+// never written count as blanks.
+QString StoredCabinetId(const CabinetRecord& cabinet) {
+    std::string id = TextOf(cabinet.CabinetID);
+    for (char& c : id)
+        if (c == '\0') c = ' ';
+    return RecordTextToQString(id);
+}
+
+QLabel* GreyLabel(CUTLIST& form, const char* name, const QFont& font) {
+    auto* label = HeadingLabel(QString(), &form, font, 0x000000, kGrey);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+CommandButton* Button(CUTLIST& form, const char* name, const QString& caption, double left) {
+    auto* b = form.placeNamed(new CommandButton(caption, &form), name, left, 6420, 2175, 255);
+    Make3DButton(b, CourierNewFont(9.75));
+    return b;
+}
+
+}  // namespace
+
+CUTLIST::CUTLIST(BoxdeskApp& app) : app_(app) {
+    applyDesign({"CUTLIST", QStringLiteral("CABINET CUTLIST"), kDarkTeal, MsSansSerifFont(8.25), 9495, 6810});
+
+    Picture5 = MakeTitleStrip(*this, 9615, 750);
+
+    CABINETID = place(GreyLabel(*this, "CABINETID", MsSansSerifFont(8.25)), 315, 810, 1515, 269, ControlKind::Label);
+    setDesignFont(CABINETID, 8.25);
+    JOBNAME = place(GreyLabel(*this, "JOBNAME", CourierNewFont(9.75)), 3135, 810, 3255, 269, ControlKind::Label);
+    setDesignFont(JOBNAME, 9.75);
+    DATE = place(GreyLabel(*this, "DATE", MsSansSerifFont(8.25)), 7590, 810, 1545, 269, ControlKind::Label);
+    setDesignFont(DATE, 8.25);
+
+    const QString heading = QString(4, ' ') + QStringLiteral("QUANITY") + QString(19, ' ') + QStringLiteral("DIMENSION") +
+                            QString(18, ' ') + QStringLiteral("ITEM");
+    Label1 = place(HeadingLabel(heading, this, CourierNewFont(9.75), 0x000000, kLightGrey), 315, 1140, 8820, 270,
+                   ControlKind::Label);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setDesignFont(Label1, 9.75);
+
+    CUTLIST2 = placeNamed(new QListWidget(this), "CUTLIST2", 315, 1410, 8820, 4860);
+    CUTLIST2->setFont(CourierNewFont(9.75));
+    CUTLIST2->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #0000C0; border: 2px inset #808080; }"
+                                           "QListWidget::item:selected { background: #000080; color: white; }"));
+    CUTLIST2->setUniformItemSizes(true);
+
+    RETURN = Button(*this, "RETURN", QStringLiteral("RETURN"), 315);
+    Command2 = Button(*this, "Command2", QStringLiteral("SAVE AS TEXT"), 3645);
+    PRINT = Button(*this, "PRINT", QStringLiteral("PRINT CUTLIST"), 6960);
+
+    TEMPTEXT = new QPlainTextEdit(this);
+    TEMPTEXT->setObjectName(QStringLiteral("TEMPTEXT"));
+    TEMPTEXT->hide();
+
+    connect(RETURN, &QPushButton::clicked, this, &CUTLIST::RETURN_Click);
+    connect(Command2, &QPushButton::clicked, this, &CUTLIST::Command2_Click);
+    connect(PRINT, &QPushButton::clicked, this, &CUTLIST::PRINT_Click);
+
+    // Load: rescale, then centre on the screen.
+    rescaleAndCentre();
+}
+
+void CUTLIST::build(Form& inputScreen, const std::vector<std::string>& lines) {
+    const CabinetRecord& cabinet = app_.state.CurrentCabinet;
+    CUTLIST2->clear();
+    JOBNAME->setText(FieldText(cabinet.JobName));
+    for (const std::string& line : lines) CUTLIST2->addItem(QString::fromStdString(line));
+    CABINETID->setText(FieldText(cabinet.CabinetID));
+    DATE->setText(app_.services.clock.today());
+    HandOverTo(inputScreen, *this);
+    CUTLIST2->setFocus();
+}
+
+QStringList CUTLIST::listLines() const {
+    QStringList out;
+    for (int i = 0; i < CUTLIST2->count(); ++i) out << CUTLIST2->item(i)->text();
+    return out;
+}
+
+void CUTLIST::RETURN_Click() {
+    CUTLIST2->clear();
+    InputScreen& screen = app_.inputScreen(InputScreenFor(app_.state.CurrentCabinet));
+    HandOverTo(*this, screen);
+    screen.setFocus();
+}
+
+void CUTLIST::closeEvent(QCloseEvent* event) {
+    InputScreen& screen = app_.inputScreen(InputScreenFor(app_.state.CurrentCabinet));
+    ShowInFront(screen);
+    screen.setFocus();
+    event->accept();
+}
+
+void CUTLIST::Command2_Click() {
+    const CabinetRecord& cabinet = app_.state.CurrentCabinet;
+    const QString text = CutlistExportText(JOBNAME->text(), StoredCabinetId(cabinet), DATE->text(), listLines());
+    TEMPTEXT->setPlainText(text);
+
+    // The dialog keeps the filter and the proposed name the export sets; the
+    // export's own options (ask before replacing, ".txt" added to a name
+    // typed without an extension) apply to this use only, never the "file
+    // must exist" of a load.
+    CommonDialog& dialog = app_.CmDialog1;
+    dialog.settings.filter = QStringLiteral("Cabinets (*.txt)|*.txt");
+    // The name comes from the id box of the cabinet's own screen; a cabinet
+    // whose orientation is neither base nor overhead takes the base screen's.
+    InputScreenKind idScreen = InputScreenFor(cabinet);
+    if (idScreen == InputScreenKind::Overhead && Trimmed(cabinet.Orientation) != "O") idScreen = InputScreenKind::Base;
+    const QLineEdit* cabId = app_.inputScreen(idScreen).cabId();
+    dialog.settings.fileName = cabId ? cabId->text() : QString();
+    const std::optional<QString> path =
+        dialog.showSaveFor(app_.services.dialog, QStringLiteral("txt"),
+                           dialog_flags::OverwritePrompt | dialog_flags::HideReadOnly | dialog_flags::PathMustExist |
+                               dialog_flags::LongNames);
+    if (!path) return;
+    if (!WriteTextFile(*path, CutlistExportFile(text))) ReportFileNotSaved(app_.services.messages);
+}
+
+void CUTLIST::PRINT_Click() {
+    std::unique_ptr<PrintJob> job = app_.services.printer.begin(QStringLiteral("Cabinet Cutlist"));
+    if (!job) {
+        ReportPrinterError(app_.services.messages);
+        return;
+    }
+    const CabinetRecord& cabinet = app_.state.CurrentCabinet;
+    PrintCutlistPage(*job, QStringLiteral("Courier New"), FieldText(cabinet.JobName),
+                     StoredCabinetId(cabinet), DATE->text(), listLines());
+    if (!job->end()) ReportPrinterError(app_.services.messages);
+}
+
+}  // namespace trevano

@@ -1,0 +1,153 @@
+#include "InputScreen.h"
+
+#include "InputBoxRules.h"
+#include "common/TextRules.h"
+#include "platform/Events.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace trevano {
+
+namespace {
+
+QString NameOf(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
+
+}  // namespace
+
+InputScreen::InputScreen(BoxdeskApp& app, InputScreenKind kind) : app_(app), kind_(kind) {}
+
+InputScreen::~InputScreen() {
+    // The window goes with its boxes: no leave rule runs on the way out.
+    closing_ = true;
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
+QLineEdit* InputScreen::box(std::string_view name) const {
+    for (const auto& [spec, box] : boxes_)
+        if (spec->name == name) return box;
+    return nullptr;
+}
+
+QLineEdit* InputScreen::addBox(std::string_view name, QWidget* parent, double left, double top, double width,
+                               double height) {
+    const InputBox* spec = FindInputBox(kind_, name);
+    Q_ASSERT(spec);
+    auto* box = placeNamed(new QLineEdit(parent), spec->name.data(), left, top, width, height, ControlKind::TextBox);
+    box->setMaxLength(spec->maxLength);
+    boxes_.emplace_back(spec, box);
+    return box;
+}
+
+QLabel* InputScreen::addCaption(std::string_view boxName, const char* labelName, QWidget* parent, double left,
+                                double top, double width, double height) {
+    const InputBox* spec = FindInputBox(kind_, boxName);
+    Q_ASSERT(spec);
+    auto* label = placeNamed(new QLabel(QString::fromUtf8(spec->caption.data(), qsizetype(spec->caption.size())), parent),
+                             labelName, left, top, width, height, ControlKind::Label);
+    if (QLineEdit* b = box(boxName)) label->setBuddy(b);
+    return label;
+}
+
+void InputScreen::setKickControls(KickControls kick, KickLengthFocus focus) {
+    kick_ = kick;
+    BindKickSides(app_.state.CurrentCabinet, kick_, focus);
+}
+
+void InputScreen::wireBoxes() {
+    for (const auto& [spec, box] : boxes_) wireBox(*spec, box);
+}
+
+void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
+    SelectTrimmedTextOnFocus(box);
+    // The notes are never emptied by the first key.
+    if (spec.kind != InputBoxKind::Notes) EmptyOnFirstKey(box, app_.state.FirstKeyFlag);
+    if (!spec.successor.empty() || spec.successorRule) {
+        MoveFocusOnEnter(box, [this, &spec]() -> QWidget* {
+            return findChild<QWidget*>(NameOf(SuccessorOf(spec, app_.state.CurrentCabinet)));
+        });
+    }
+    OnLostFocus(box, [this, &spec, box] {
+        if (closing_) return;
+        leaveBox(spec, box);
+        boxLeft(spec);
+    });
+}
+
+void InputScreen::leaveBox(const InputBox& spec, QLineEdit* box) {
+    BoxdeskState& state = app_.state;
+    CabinetRecord& cabinet = state.CurrentCabinet;
+    switch (spec.kind) {
+    case InputBoxKind::Dimension:
+        LeaveDimensionBox(box, cabinet, std::get<float CabinetRecord::*>(spec.field), state.FirstKeyFlag);
+        break;
+    case InputBoxKind::Id:
+        // Stored trimmed; the box keeps what was typed.
+        StoreFieldText(cabinet.*std::get<FixedText<12> CabinetRecord::*>(spec.field), box->text());
+        state.FirstKeyFlag.set = true;
+        break;
+    case InputBoxKind::Notes:
+        StoreFieldText(cabinet.*std::get<FixedText<150> CabinetRecord::*>(spec.field), box->text());
+        break;
+    case InputBoxKind::Count: {
+        // Digits only, a whole number (at most what the field holds).
+        const std::string digits = KeepAllowedChars(box->text().toStdString(), "0123456789");
+        const long n = digits.empty() ? 0 : std::min(32767L, std::stol(digits.substr(0, 6)));
+        cabinet.*std::get<std::int16_t CabinetRecord::*>(spec.field) = static_cast<std::int16_t>(n);
+        box->setText(QString::fromStdString(DecimalText(static_cast<int>(n))));
+        break;
+    }
+    }
+}
+
+void InputScreen::fillFromCabinet(LengthForm lengthForm) {
+    const CabinetRecord& cabinet = app_.state.CurrentCabinet;
+    for (const auto& [spec, box] : boxes_)
+        if (spec->fill != InputBoxFill::NotFilled)
+            box->setText(QString::fromStdString(InputBoxText(*spec, cabinet, lengthForm)));
+    afterFill();
+}
+
+void InputScreen::emptyNewCabinetBoxes() {
+    for (const auto& [spec, box] : boxes_)
+        if (spec->emptiedForNewCabinet) box->clear();
+}
+
+void InputScreen::showLoadedCabinet() {
+    if (kick_) FillKickControls(kick_, app_.state.CurrentCabinet);
+}
+
+void InputScreen::focusProduceCutlist() {
+    if (auto* produceCutlist = findChild<QWidget*>(QStringLiteral("PRDCLIST")))
+        produceCutlist->setFocus(Qt::OtherFocusReason);
+}
+
+void InputScreen::newCabinet() {
+    ClearCabinetRecord(app_.state.CurrentCabinet);
+    if (kick_) ClearKickControls(kick_);
+    Form& selection = app_.selectionScreen();
+    HandOverTo(*this, selection);
+    selection.setFocus();
+}
+
+void InputScreen::leaveThroughExitDialog() {
+    hide();
+    app_.showExitDialog();
+}
+
+void InputScreen::showHelp() { app_.showHelp(); }
+
+void InputScreen::startCalculator() { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); }
+
+void InputScreen::openOwnStandards() { app_.openCabinetStandards(kind_); }
+
+void InputScreen::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    leaveThroughExitDialog();
+    Form::closeEvent(event);
+}
+
+}  // namespace trevano

@@ -1,0 +1,89 @@
+#pragma once
+// What the three input screens (base, stack of drawers, overhead) share: the
+// boxes of their table (logic/InputScreenBoxes) with one set of box rules
+// (the selection on focus, the first-key rule, Enter to the successor, the
+// leave rule of each kind of box), filling from the cabinet, the kick
+// controls, and the buttons every input screen has (New Cabinet, Help, the
+// calculator, the cabinet's own standards, Exit and the window box).
+
+#include "BoxdeskApp.h"
+#include "KickControls.h"
+#include "boxdesk/logic/InputScreenBoxes.h"
+#include "platform/Form.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace trevano {
+
+class InputScreen : public Form {
+    Q_OBJECT
+public:
+    ~InputScreen() override;
+
+    InputScreenKind kind() const { return kind_; }
+    // A box of the screen's table by its name; nullptr for any other name.
+    QLineEdit* box(std::string_view name) const;
+    QLineEdit* cabId() const { return box("CABID"); }
+
+    // Fills the boxes from CurrentCabinet by the table. Texts are put in
+    // directly: no box rule runs. The kick controls and the screen's options
+    // are left as they are.
+    void fillFromCabinet(LengthForm lengthForm = LengthForm::Dimension);
+    // A new cabinet starts with the boxes its table marks empty.
+    void emptyNewCabinetBoxes();
+    // After a saved cabinet filled the boxes: the kick controls follow it
+    // (a screen adds what else of it shows).
+    virtual void showLoadedCabinet();
+    // Gives the focus to the screen's Produce Cutlist button.
+    void focusProduceCutlist();
+
+    // The actions of the buttons every input screen has.
+    void newCabinet();              // New Cabinet: cleared, back to the selection
+    void leaveThroughExitDialog();  // Exit: hidden, the exit dialog shown
+    void showHelp();
+    void startCalculator();
+    void openOwnStandards();
+
+    // The box of the table by that name, placed in twips on the parent:
+    // named, limited to its length, its design font recorded.
+    QLineEdit* addBox(std::string_view name, QWidget* parent, double left, double top, double width, double height);
+    // A box's caption label, its text from the table, the box its buddy.
+    QLabel* addCaption(std::string_view boxName, const char* labelName, QWidget* parent, double left, double top,
+                       double width, double height);
+
+protected:
+    InputScreen(BoxdeskApp& app, InputScreenKind kind);
+
+    // The kick-extension controls, for a screen that has them.
+    void setKickControls(KickControls kick, KickLengthFocus focus);
+    const KickControls& kickControls() const { return kick_; }
+    // Wires every box of the table; call once every control that a box
+    // names as its successor exists.
+    void wireBoxes();
+
+    // After a filling from the cabinet (the screen's own options).
+    virtual void afterFill() {}
+    // After a box's leave rule stored its value.
+    virtual void boxLeft(const InputBox& box) { (void)box; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+    BoxdeskApp& app_;
+    // Set once the window goes: no leave rule runs on the way out.
+    bool closing_ = false;
+
+private:
+    void wireBox(const InputBox& spec, QLineEdit* box);
+    void leaveBox(const InputBox& spec, QLineEdit* box);
+
+    InputScreenKind kind_;
+    std::vector<std::pair<const InputBox*, QLineEdit*>> boxes_;
+    KickControls kick_;
+};
+
+}  // namespace trevano

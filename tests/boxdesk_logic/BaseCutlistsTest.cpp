@@ -1,0 +1,316 @@
+// Base cut list lines, fractional and decimal, as exact strings.
+
+#include "boxdesk/logic/BaseCutlists.h"
+#include "common/CutlistLine.h"
+#include "computations/BaseComputations.h"
+#include "tests/support/ExampleCabinets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace trevano {
+namespace {
+
+using Lines = std::vector<std::string>;
+using testing::ExampleBaseCabinet;
+
+Lines FractionalLinesOf(CabinetRecord cabinet) {
+    PartSizes sizes;
+    BaseComputations(cabinet, sizes);
+    return FractionalBaseCutlistLines(cabinet, sizes);
+}
+
+Lines DecMetLinesOf(CabinetRecord cabinet) {
+    PartSizes sizes;
+    BaseComputations(cabinet, sizes);
+    return DecMetBaseCutlistLines(cabinet, sizes);
+}
+
+TEST(BaseCutlists, ExampleFractional) {
+    const Lines expected = {
+        "       2         23 15/16        X     34 1/2          Ends",
+        "       1         23 15/16        X     28 1/2          Floor",
+        "",
+        "       1         4               X     30              Kick",
+        "       1         4               X     28 1/2          Bottom Brace",
+        "       1         4               X     28 1/2          Nailer",
+        "       1         2 1/2           X     28 1/2          Top Rail",
+        "       1         1 1/2           X     28 1/2          Rail",
+        "       1         4               X     28 1/2          Top Support",
+        "",
+        "       1         29 1/4          X     26 1/2          Back",
+        "",
+        "       2         4 1/2           X     21              Drawer Sides",
+        "       2         4 1/2           X     27 3/16         Drawer Ends",
+        "       1         27 15/16        X     20 3/4          Drawer Bottom(s)",
+        "",
+        "       2         14 11/16        X     23 3/8          Door(s)",
+        "       1         5 7/8           X     29 5/8          Drawer Front",
+        "",
+        "       1         23 1/2          X     28 1/4          Shelves",
+        "",
+    };
+    const Lines lines = FractionalLinesOf(ExampleBaseCabinet());
+    EXPECT_EQ(lines, expected);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].size(), 59u);
+    EXPECT_EQ(lines[0][33], 'X');                 // column 34
+    EXPECT_EQ(lines[0].substr(55), "Ends");       // from column 56
+}
+
+TEST(BaseCutlists, ExampleDecimal) {
+    const Lines expected = {
+        "       2         23.9375         X     34.5            Ends",
+        "       1         23.9375         X     28.5            Floor",
+        "",
+        "       1         4               X     30              Kick",
+        "       1         4               X     28.5            Bottom Brace",
+        "       1         4               X     28.5            Nailer",
+        "       1         2.5             X     28.5            Top Rail",
+        "       1         1.5             X     28.5            Rail",
+        "       1         4               X     28.5            Top Support",
+        "",
+        "       1         29.25           X     26.5            Back",
+        "",
+        "       2         4.5             X     21              Drawer Sides",
+        "       2         4.5             X     27.1875         Drawer Ends",
+        "       1         27.9375         X     20.75           Drawer Bottom(s)",
+        "",
+        "       2         14.6875         X     23.375          Door(s)",
+        "       1         5.875           X     29.625          Drawer Front",
+        "",
+        "       1         23.5            X     28.25           Shelves",
+        "",
+    };
+    EXPECT_EQ(DecMetLinesOf(ExampleBaseCabinet()), expected);
+}
+
+TEST(BaseCutlists, UnitsChooseTheForm) {
+    CabinetRecord cabinet = ExampleBaseCabinet();
+    PartSizes sizes;
+    BaseComputations(cabinet, sizes);
+    for (const char* units : {"F", "D", "M", " "}) {
+        SCOPED_TRACE(units);
+        SetText(cabinet.Units, units);
+        const Lines expected = units[0] == 'F' ? FractionalBaseCutlistLines(cabinet, sizes)
+                                               : DecMetBaseCutlistLines(cabinet, sizes);
+        EXPECT_EQ(BaseCutlistLines(cabinet, sizes), expected);
+    }
+    EXPECT_NE(FractionalBaseCutlistLines(cabinet, sizes), DecMetBaseCutlistLines(cabinet, sizes));
+}
+
+// Quantity and item name of each line ("2 Ends"), "" for an empty line.
+std::vector<std::string> Summary(const Lines& lines) {
+    std::vector<std::string> summary;
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            summary.emplace_back();
+            continue;
+        }
+        std::string quantity = line.substr(7, 10);
+        quantity.erase(quantity.find_last_not_of(' ') + 1);
+        summary.push_back(quantity + " " + line.substr(55));
+    }
+    return summary;
+}
+
+struct ListCase {
+    const char* name;
+    void (*change)(CabinetRecord&);
+    std::vector<std::string> summary;
+};
+
+const std::vector<std::string> kExampleSummary = {
+    "2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+    "1 Top Support", "", "1 Back", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "",
+    "2 Door(s)", "1 Drawer Front", "", "1 Shelves", ""};
+
+// Which lines each cabinet lists; the two forms list the same ones.
+const std::vector<ListCase> kListCases = {
+    {"example", [](CabinetRecord&) {}, kExampleSummary},
+    {"B2D2D: short partition, four drawer sides, two fronts",
+     [](CabinetRecord& c) { SetText(c.CabinetType, "B2D2D"); },
+     {"2 Ends", "1 Short Partition(s)", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail",
+      "1 Rail", "1 Top Support", "", "1 Back", "", "4 Drawer Sides", "4 Drawer Ends", "2 Drawer Bottom(s)",
+      "", "2 Door(s)", "2 Drawer Front(s)", "", "1 Shelves", ""}},
+    {"B2D2D without drawer opening keeps the drawer box, drops partition and fronts",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B2D2D");
+         c.DrawerOpeningHeight = 0;
+     },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+      "1 Top Support", "", "1 Back", "", "4 Drawer Sides", "4 Drawer Ends", "2 Drawer Bottom(s)", "",
+      "2 Door(s)", "", "2 Shelves", ""}},
+    {"B2D1D without drawer opening drops the front",
+     [](CabinetRecord& c) { c.DrawerOpeningHeight = 0; },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+      "1 Top Support", "", "1 Back", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "",
+      "2 Door(s)", "", "2 Shelves", ""}},
+    {"B1D: one door, no rail, no drawer box", [](CabinetRecord& c) { SetText(c.CabinetType, "B1D"); },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Top Support", "",
+      "1 Back", "", "1 Door(s)", "", "2 Shelves", ""}},
+    {"B2D: two doors", [](CabinetRecord& c) { SetText(c.CabinetType, "B2D"); },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Top Support", "",
+      "1 Back", "", "2 Door(s)", "", "2 Shelves", ""}},
+    {"B1D1D: one door under the drawer", [](CabinetRecord& c) { SetText(c.CabinetType, "B1D1D"); },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+      "1 Top Support", "", "1 Back", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "",
+      "1 Door(s)", "1 Drawer Front", "", "1 Shelves", ""}},
+    {"full top replaces top rail and top support", [](CabinetRecord& c) { SetText(c.FullTop, "Y"); },
+     {"2 Ends", "1 Top", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Rail", "", "1 Back", "",
+      "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "", "2 Door(s)", "1 Drawer Front", "",
+      "1 Shelves", ""}},
+    {"full top neither Y nor N lists none of the three", [](CabinetRecord& c) { SetText(c.FullTop, "X"); },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Rail", "", "1 Back", "",
+      "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "", "2 Door(s)", "1 Drawer Front", "",
+      "1 Shelves", ""}},
+    {"no top support width", [](CabinetRecord& c) { c.TopSupportWidth = 0; },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail", "", "1 Back",
+      "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "", "2 Door(s)", "1 Drawer Front", "",
+      "1 Shelves", ""}},
+    {"no kick", [](CabinetRecord& c) { c.KickHeight = 0; },
+     {"2 Ends", "1 Floor", "1 Nailer", "1 Top Rail", "1 Rail", "1 Top Support", "", "1 Back", "",
+      "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "", "2 Door(s)", "1 Drawer Front", "",
+      "2 Shelves", ""}},
+    {"no back", [](CabinetRecord& c) { c.BackThickness = 0; },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+      "1 Top Support", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "", "2 Door(s)",
+      "1 Drawer Front", "", "1 Shelves", ""}},
+    {"sink box: sink rail, two top supports, no drawer box, front stays",
+     [](CabinetRecord& c) { SetText(c.SinkBox, "Y"); },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Rail", "2 Top Supports", "",
+      "1 Back", "", "2 Door(s)", "1 Drawer Front", "", "1 Shelves", ""}},
+    {"a sink code other than N counts as a sink", [](CabinetRecord& c) { SetText(c.SinkBox, "X"); },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Rail", "2 Top Supports", "",
+      "1 Back", "", "2 Door(s)", "1 Drawer Front", "", "1 Shelves", ""}},
+    {"sink box with full top still lists the top",
+     [](CabinetRecord& c) {
+         SetText(c.SinkBox, "Y");
+         SetText(c.FullTop, "Y");
+     },
+     {"2 Ends", "1 Top", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Rail", "2 Top Supports",
+      "", "1 Back", "", "2 Door(s)", "1 Drawer Front", "", "1 Shelves", ""}},
+    {"sink box without top support width",
+     [](CabinetRecord& c) {
+         SetText(c.SinkBox, "Y");
+         c.TopSupportWidth = 0;
+     },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Rail", "", "1 Back", "",
+      "2 Door(s)", "1 Drawer Front", "", "1 Shelves", ""}},
+    {"B1D sink box has no rail",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B1D");
+         SetText(c.SinkBox, "Y");
+     },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "2 Top Supports", "", "1 Back", "",
+      "1 Door(s)", "", "2 Shelves", ""}},
+    {"no drawer material", [](CabinetRecord& c) { c.DrawerMaterialThickness = 0; },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+      "1 Top Support", "", "1 Back", "", "2 Door(s)", "1 Drawer Front", "", "1 Shelves", ""}},
+    {"no door overlay at the ends: no doors or fronts", [](CabinetRecord& c) { c.DoorOverlayEnds = 0; },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+      "1 Top Support", "", "1 Back", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "", "",
+      "1 Shelves", ""}},
+    {"negative door overlay still lists doors and fronts", [](CabinetRecord& c) { c.DoorOverlayEnds = -0.625f; },
+     kExampleSummary},
+    {"no base shelves", [](CabinetRecord& c) { SetText(c.BaseShelves, "N"); },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+      "1 Top Support", "", "1 Back", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "",
+      "2 Door(s)", "1 Drawer Front", ""}},
+    {"shelf count 0 (spacing 0)", [](CabinetRecord& c) { c.ShelfSpacing = 0; },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+      "1 Top Support", "", "1 Back", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "",
+      "2 Door(s)", "1 Drawer Front", ""}},
+    {"negative shelf count", [](CabinetRecord& c) { c.ShelfSpacing = -12; },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
+      "1 Top Support", "", "1 Back", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "",
+      "2 Door(s)", "1 Drawer Front", ""}},
+    {"the smallest list",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B1D");
+         SetText(c.FullTop, "X");
+         c.KickHeight = 0;
+         c.BackThickness = 0;
+         c.DoorOverlayEnds = 0;
+         SetText(c.BaseShelves, "N");
+     },
+     {"2 Ends", "1 Floor", "1 Nailer", "", ""}},
+};
+
+TEST(BaseCutlists, ListsTheLinesEachCabinetHas) {
+    for (const ListCase& listCase : kListCases) {
+        SCOPED_TRACE(listCase.name);
+        CabinetRecord cabinet = ExampleBaseCabinet();
+        listCase.change(cabinet);
+        EXPECT_EQ(Summary(FractionalLinesOf(cabinet)), listCase.summary);
+        EXPECT_EQ(Summary(DecMetLinesOf(cabinet)), listCase.summary);
+    }
+}
+
+struct LineCase {
+    const char* name;
+    void (*change)(CabinetRecord&);
+    bool fractional;
+    std::vector<std::string> lines;  // each must be in the list
+};
+
+// Lines that only some cabinets list, as exact strings.
+const std::vector<LineCase> kLineCases = {
+    {"B2D2D", [](CabinetRecord& c) { SetText(c.CabinetType, "B2D2D"); }, false,
+     {"       1         5               X     23.25           Short Partition(s)",
+      "       4         4.5             X     21              Drawer Sides",
+      "       4         4.5             X     12.8125         Drawer Ends",
+      "       2         13.5625         X     20.75           Drawer Bottom(s)",
+      "       2         14.6875         X     23.375          Door(s)",
+      "       2         5.875           X     14.6875         Drawer Front(s)"}},
+    {"full top, decimal", [](CabinetRecord& c) { SetText(c.FullTop, "Y"); }, false,
+     {"       1         23.9375         X     28.5            Top"}},
+    {"full top, fractional", [](CabinetRecord& c) { SetText(c.FullTop, "Y"); }, true,
+     {"       1         23 15/16        X     28 1/2          Top"}},
+    {"sink box, decimal", [](CabinetRecord& c) { SetText(c.SinkBox, "Y"); }, false,
+     {"       1         7.25            X     28.5            Rail",
+      "       2         4               X     22.4375         Top Supports"}},
+    {"sink box, fractional", [](CabinetRecord& c) { SetText(c.SinkBox, "Y"); }, true,
+     {"       1         7 1/4           X     28 1/2          Rail",
+      "       2         4               X     22 7/16         Top Supports"}},
+    {"B1D, decimal", [](CabinetRecord& c) { SetText(c.CabinetType, "B1D"); }, false,
+     {"       1         29.625          X     29.875          Door(s)"}},
+    {"B1D, fractional", [](CabinetRecord& c) { SetText(c.CabinetType, "B1D"); }, true,
+     {"       1         29 5/8          X     29 7/8          Door(s)"}},
+    {"two-digit shelf count", [](CabinetRecord& c) { c.ShelfSpacing = 2; }, false,
+     {"       11        23.5            X     28.25           Shelves"}},
+    {"kick with its extension", [](CabinetRecord& c) { c.KickExtension = 6; }, false,
+     {"       1         4               X     36              Kick"}},
+    {"negative kick length, decimal", [](CabinetRecord& c) { c.KickExtension = -30.125f; }, false,
+     {"       1         4               X     -.125           Kick"}},
+    {"negative kick length, fractional", [](CabinetRecord& c) { c.KickExtension = -30.125f; }, true,
+     {"       1         4               X     -1 7/8          Kick"}},
+};
+
+TEST(BaseCutlists, LinesOfSomeCabinetsOnly) {
+    for (const LineCase& lineCase : kLineCases) {
+        SCOPED_TRACE(lineCase.name);
+        CabinetRecord cabinet = ExampleBaseCabinet();
+        lineCase.change(cabinet);
+        const Lines lines = lineCase.fractional ? FractionalLinesOf(cabinet) : DecMetLinesOf(cabinet);
+        for (const std::string& expected : lineCase.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    }
+}
+
+// A text wider than its column is written whole and pushes the rest of the
+// line to the right.
+TEST(CutlistLine, WideTextsAreNeverCut) {
+    EXPECT_EQ(CutlistLine("2", "-1.234568E+07", "34.5", "Ends"),
+              "       2         -1.234568E+07     X     34.5            Ends");
+    EXPECT_EQ(CutlistLine("12345678901", "4", "-1234567 1/2", "Kick"),
+              "       123456789014               X     -1234567 1/2     Kick");
+    EXPECT_EQ(CutlistLine("1234567890", "12345678901", "12345678901", ""),
+              "       123456789012345678901     X     12345678901     ");
+}
+
+}  // namespace
+}  // namespace trevano

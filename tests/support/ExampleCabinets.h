@@ -1,0 +1,140 @@
+#pragma once
+// The example cabinets of the tests, from one builder: the reference base
+// cabinet, a "B2D1D" with an inset back, 30 long, 34 1/2 high, 24 deep,
+// drawer box with an inset bottom, shelves every 12, 1/16 edging, no sink,
+// units "F"; with overrides of its kind, units and id; and the same with
+// every field of the record set.
+
+#include "common/CabinetRecord.h"
+
+#include <string_view>
+
+namespace trevano::testing {
+
+// What a test changes of the example; nullptr keeps the example's.
+struct CabinetOverrides {
+    const char* type = nullptr;         // the orientation follows: "O" for "OH..." types, else "B"
+    const char* units = nullptr;
+    const char* id = nullptr;
+    const char* orientation = nullptr;  // set after the type's, for a cabinet of no known kind
+};
+
+inline CabinetRecord ExampleBaseCabinet(const CabinetOverrides& overrides = {}) {
+    CabinetRecord c{};
+    SetText(c.JobName, "SMITH KITCHEN");
+    SetText(c.Orientation, "B");
+    SetText(c.CabinetType, "B2D1D");
+    SetText(c.CabinetID, "SINK LEFT");
+    SetText(c.Units, "F");
+    c.CabinetLength = 30;
+    c.CabinetHeight = 34.5f;
+    c.CabinetDepth = 24;
+    c.KickHeight = 4;
+    c.NailerHeight = 4;
+    c.EndThickness = 0.75f;
+    c.FloorThickness = 0.75f;
+    c.NailerThickness = 0.75f;
+    c.PartitionThickness = 0.25f;
+    c.BackThickness = 0.25f;
+    c.BackConstruction = 2;
+    c.EndDado = 0.375f;
+    c.FloorDado = 0.375f;
+    c.NailerDado = 0.375f;
+    c.TopRailHeight = 0.75f;
+    c.RailHeight = 1.5f;
+    c.DrawerOpeningHeight = 5;
+    c.DoorOverlayEnds = 0.625f;
+    c.DoorOverlayTop = 0.5f;
+    c.DoorOverlayBottom = 0.5f;
+    c.FrontOverlayTop = 0.5f;
+    c.FrontOverlayBottom = 0.5f;
+    c.DoubleDoorSpacing = 0.125f;
+    c.DrawerSideClearance = 1.0625f;
+    c.DrawerHeightClearance = 0.5f;
+    c.DrawerBoxDepth = 21;
+    c.DovetailDepth = 0.375f;
+    c.DrawerBoxConstruction = 2;
+    c.DrawerMaterialThickness = 0.5f;
+    c.DrawerBottomThickness = 0.375f;
+    c.DrawerDadoDepth = 0.375f;
+    SetText(c.BaseShelves, "Y");
+    c.ShelfSpacing = 12;
+    c.ShelfFrontClearance = 0.25f;
+    c.ShelfClipClearance = 0.25f;
+    c.DoorEdging = 0.0625f;
+    c.FrontEdging = 0.0625f;
+    c.BoxEdging = 0.0625f;
+    SetText(c.SinkBox, "N");
+    // Read only by the cut lists.
+    SetText(c.FullTop, "N");
+    c.KickExtension = 0;
+    c.TopRailWidth = 2.5f;
+    c.RailWidth = 1.5f;
+    c.TopSupportWidth = 4;
+    if (overrides.type) {
+        SetText(c.CabinetType, overrides.type);
+        SetText(c.Orientation, std::string_view(overrides.type).starts_with("OH") ? "O" : "B");
+    }
+    if (overrides.orientation) SetText(c.Orientation, overrides.orientation);
+    if (overrides.units) SetText(c.Units, overrides.units);
+    if (overrides.id) SetText(c.CabinetID, overrides.id);
+    return c;
+}
+
+// The record as SAVE writes it: the fields without an input are zero.
+inline CabinetRecord WithoutNoInputFields(CabinetRecord r) {
+    const CabinetRecord zero{};
+    r.Reserved8 = zero.Reserved8;
+    r.Orientation = zero.Orientation;
+    r.CabinetType = zero.CabinetType;
+    r.Reserved1 = zero.Reserved1;
+    r.CabinetLength = 0;
+    r.BottomOpeningHeight = 0;
+    r.ReservedSingle = 0;
+    r.RemainingDrawers = 0;
+    r.SinkBox = zero.SinkBox;
+    r.CabinetNotes = zero.CabinetNotes;
+    r.OHDoorCount = 0;
+    r.CabinetID = zero.CabinetID;
+    r.DoorHeight = r.DoorWidth = r.FrontHeight = r.MiddleFrontHeight = r.BottomFrontHeight = r.FrontWidth = 0;
+    r.KickExtension = 0;
+    r.KickExtensionSide = zero.KickExtensionSide;
+    return r;
+}
+
+// Every field of the record set, the text fields blank-padded as a saved
+// file holds them.
+inline CabinetRecord FullRecord(const char* units) {
+    CabinetRecord r = ExampleBaseCabinet({.units = units});
+    SetText(r.CompanyName, "ACME CABINETS");
+    SetText(r.Reserved8, "RESERVED");
+    SetText(r.Reserved1, "R");
+    SetText(r.CabinetNotes, "NOTES OF THE CABINET");
+    SetText(r.OHShelves, "N");
+    r.BottomOpeningHeight = 7;
+    r.ReservedSingle = 3;
+    r.RemainingDrawers = 3;
+    r.OHDoorCount = 2;
+    r.DoorHeight = r.DoorWidth = r.FrontHeight = r.MiddleFrontHeight = r.BottomFrontHeight = r.FrontWidth = 9.5f;
+    r.KickExtension = 6;
+    SetText(r.KickExtensionSide, "L");
+    r.OHCabinetHeight = 30;
+    r.OHCabinetDepth = 12;
+    r.OHEndThickness = r.OHTopThickness = r.OHBottomThickness = 0.75f;
+    r.OHBackConstruction = 1;
+    r.OHBackThickness = 0.25f;
+    r.OHEndDado = 0.375f;
+    r.OHUpperNailerDado = 0.375f;
+    r.OHLowerNailerDado = 0.375f;
+    r.OHUpperNailerHeight = r.OHLowerNailerHeight = 2.25f;
+    r.MicrowaveOpening = 15;
+    r.OHDoorOverlayEnds = r.OHDoorOverlayTop = r.OHDoorOverlayBottom = 0.5f;
+    r.OHDoubleDoorSpacing = 0.125f;
+    r.OHShelfFrontClearance = 0.25f;
+    r.ShelfMaxOpening = 10;
+    r.FrontVerticalSpacing = 0.25f;
+    r.KickDepth = 2.5f;
+    return r;
+}
+
+}  // namespace trevano::testing
