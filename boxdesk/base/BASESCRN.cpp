@@ -59,8 +59,7 @@ BASESCRN::BASESCRN(BoxdeskApp& app) : InputScreen(app, InputScreenKind::Base) {
 }
 
 void BASESCRN::buildInputPanel() {
-    QWidget* panel = place(new SunkenPanel(this, kLightGrey), 120, 870, 4560, 4590);
-    panel->setObjectName(QStringLiteral("Picture1"));
+    QWidget* panel = placeNamed(new SunkenPanel(this, kLightGrey), "Picture1", 120, 870, 4560, 4590);
 
     const QFont courier = CourierNewFont(9.75);
     auto label = [&](const QString& caption, double left, double top, double width) {
@@ -105,10 +104,8 @@ void BASESCRN::buildInputPanel() {
     top += 90;
     Label8 = label(QStringLiteral("Sink Box?"), 105, top + 15, 1500);
     Label8->setObjectName(QStringLiteral("Label8"));
-    sboxy = place(new QRadioButton(QStringLiteral("Yes"), panel), 1980, top, 900, 315);
-    sboxy->setObjectName(QStringLiteral("sboxy"));
-    sboxn = place(new QRadioButton(QStringLiteral("No"), panel), 3030, top, 900, 315);
-    sboxn->setObjectName(QStringLiteral("sboxn"));
+    sboxy = placeNamed(new QRadioButton(QStringLiteral("Yes"), panel), "sboxy", 1980, top, 900, 315);
+    sboxn = placeNamed(new QRadioButton(QStringLiteral("No"), panel), "sboxn", 3030, top, 900, 315);
     for (QRadioButton* option : {sboxy, sboxn}) {
         option->setFont(courier);
         SetColours(option, Qt::black, ColorFromBgr(0x00C0C0C0));
@@ -139,8 +136,7 @@ void BASESCRN::buildInputPanel() {
 }
 
 void BASESCRN::buildButtonPanel() {
-    QWidget* panel = place(new SunkenPanel(this, kLightGrey), 4800, 4620, 4665, 1935);
-    panel->setObjectName(QStringLiteral("Picture3"));
+    QWidget* panel = placeNamed(new SunkenPanel(this, kLightGrey), "Picture3", 4800, 4620, 4665, 1935);
     const QFont courier = CourierNewFont(9.75);
     auto button = [&](const QString& caption, const char* name, double left, double top, double width, double height) {
         auto* b = placeNamed(new CommandButton(caption, panel), name, left, top, width, height);

@@ -63,13 +63,11 @@ void LineFigure::paintEvent(QPaintEvent*) {
 
 BaseFacePicture MakeBaseFacePicture(Form& form, double left, double top, double width, double height) {
     BaseFacePicture picture;
-    picture.Picture2 = form.place(new PictureBox(&form), left, top, width, height);
-    picture.Picture2->setObjectName(QStringLiteral("Picture2"));
+    picture.Picture2 = form.placeNamed(new PictureBox(&form), "Picture2", left, top, width, height);
     QWidget* box = picture.Picture2;
 
     auto shape = [&](const char* name, double l, double t, double w, double h) {
-        auto* s = form.place(new ShapeFigure(box), l, t, w, h);
-        s->setObjectName(QString::fromLatin1(name));
+        auto* s = form.placeNamed(new ShapeFigure(box), name, l, t, w, h);
         return s;
     };
     // The face of the box: the stiles stand on the toe kick, the rails run
@@ -104,9 +102,8 @@ BaseFacePicture MakeBaseFacePicture(Form& form, double left, double top, double 
         line(3360, 495, 3480, 435),
     };
 
-    auto* caption = form.place(new QLabel(QStringLiteral("Image Is For Reference Only"), box), 0, 3240, width, 285,
-                               ControlKind::Label);
-    caption->setObjectName(QStringLiteral("Label17"));
+    auto* caption = form.placeNamed(new QLabel(QStringLiteral("Image Is For Reference Only"), box), "Label17", 0, 3240,
+                                    width, 285, ControlKind::Label);
     caption->setAlignment(Qt::AlignCenter);
     QFont f({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     f.setBold(true);

@@ -51,9 +51,8 @@ CUTLIST::CUTLIST(BoxdeskApp& app) : app_(app) {
 
     const QString heading = QString(4, ' ') + QStringLiteral("QUANITY") + QString(19, ' ') + QStringLiteral("DIMENSION") +
                             QString(18, ' ') + QStringLiteral("ITEM");
-    Label1 = place(HeadingLabel(heading, this, CourierNewFont(9.75), 0x000000, kLightGrey), 315, 1140, 8820, 270,
-                   ControlKind::Label);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = placeNamed(HeadingLabel(heading, this, CourierNewFont(9.75), 0x000000, kLightGrey), "Label1", 315, 1140,
+                        8820, 270, ControlKind::Label);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setDesignFont(Label1, 9.75);
 

@@ -32,12 +32,9 @@ SampleCabs::SampleCabs() {
     // The three pictures, stacked at the top-left corner, each filling the
     // window's inside.
     const double w = 7440 - PixelsToTwips(kFrameWidthPixels), h = 7185 - PixelsToTwips(kFrameHeightPixels);
-    TypBase = place(new TypicalBoxPicture(this, TypicalBox::Base), 0, 0, w, h);
-    TypBase->setObjectName(QStringLiteral("TypBase"));
-    TypSink = place(new TypicalBoxPicture(this, TypicalBox::Sink), 0, 0, w, h);
-    TypSink->setObjectName(QStringLiteral("TypSink"));
-    TypeOh = place(new TypicalBoxPicture(this, TypicalBox::Overhead), 0, 0, w, h);
-    TypeOh->setObjectName(QStringLiteral("TypeOh"));
+    TypBase = placeNamed(new TypicalBoxPicture(this, TypicalBox::Base), "TypBase", 0, 0, w, h);
+    TypSink = placeNamed(new TypicalBoxPicture(this, TypicalBox::Sink), "TypSink", 0, 0, w, h);
+    TypeOh = placeNamed(new TypicalBoxPicture(this, TypicalBox::Overhead), "TypeOh", 0, 0, w, h);
     // Load: centred, not rescaled.
     CentreOnScreen(*this);
 }

@@ -51,8 +51,7 @@ QLabel* Caption(QWidget* parent, const QString& text, double points, const QColo
 
 QWidget* MakeTitleStrip(Form& form, double widthTwips, double heightTwips, const char* trevanoName,
                         const char* keloName) {
-    auto* strip = form.place(new StripPicture(&form), 0, 0, widthTwips, heightTwips);
-    strip->setObjectName(QStringLiteral("Picture5"));
+    auto* strip = form.placeNamed(new StripPicture(&form), "Picture5", 0, 0, widthTwips, heightTwips);
     auto* layout = new QVBoxLayout(strip);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(0);

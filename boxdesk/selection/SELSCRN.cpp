@@ -57,12 +57,10 @@ SELSCRN::SELSCRN(BoxdeskApp& app) : app_(app) {
     SSCommand4 = button(this, "SSCommand4", QStringLiteral("Exit"), CourierNewFont(12), 8130, 150, 1140, 450);
 
     // Orientation box.
-    Picture1 = place(new SunkenPanel(this, kWorkspace), 300, 840, 8865, 1320);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = placeNamed(new SunkenPanel(this, kWorkspace), "Picture1", 300, 840, 8865, 1320);
     OrientationHeading =
-        place(HeadingLabel(QStringLiteral("CABINET ORIENTATION"), Picture1, courier, 0x800000, 0xFFFFFF), 2782, 90,
-              3300, 300, ControlKind::Label);
-    OrientationHeading->setObjectName(QStringLiteral("OrientationHeading"));
+        placeNamed(HeadingLabel(QStringLiteral("CABINET ORIENTATION"), Picture1, courier, 0x800000, 0xFFFFFF),
+                   "OrientationHeading", 2782, 90, 3300, 300, ControlKind::Label);
     setDesignFont(OrientationHeading, 9.75);
     BaseButBack = panel(Picture1, "BaseButBack", 1125, 510, 2550, 660);
     BASE = button(Picture1, "BASE", QStringLiteral("BASE"), courier, 1200, 585, 2400, 510);
@@ -73,11 +71,10 @@ SELSCRN::SELSCRN(BoxdeskApp& app) : app_(app) {
 
     // Type box: two rows of three base types; the overhead types in one row
     // across the middle.
-    Picture2 = place(new SunkenPanel(this, kWorkspace), 300, 2655, 8865, 2715);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    TypeHeading = place(HeadingLabel(QStringLiteral("CABINET TYPE OPTIONS"), Picture2, courier, 0x800000, 0xFFFFFF),
-                        2782, 90, 3300, 300, ControlKind::Label);
-    TypeHeading->setObjectName(QStringLiteral("TypeHeading"));
+    Picture2 = placeNamed(new SunkenPanel(this, kWorkspace), "Picture2", 300, 2655, 8865, 2715);
+    TypeHeading =
+        placeNamed(HeadingLabel(QStringLiteral("CABINET TYPE OPTIONS"), Picture2, courier, 0x800000, 0xFFFFFF),
+                   "TypeHeading", 2782, 90, 3300, 300, ControlKind::Label);
     setDesignFont(TypeHeading, 9.75);
 
     struct Spec {
@@ -128,8 +125,7 @@ SELSCRN::SELSCRN(BoxdeskApp& app) : app_(app) {
     ACCEPT = button(this, "ACCEPT", QStringLiteral("ACCEPT"), TimesNewRomanFont(12), 3832, 5445, 1800, 420);
 
     // Footer strip.
-    Picture3 = place(new FooterStrip(this), 0, 5955, 9465, 825);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3 = placeNamed(new FooterStrip(this), "Picture3", 0, 5955, 9465, 825);
     SSCommand5 = button(Picture3, "SSCommand5", QStringLiteral("Job Notes"), CourierNewFont(11.25), 600, 150, 1440, 525);
     Accessories = button(Picture3, "Accessories", QStringLiteral("TALLYBOOK"), courier, 2160, 75, 2100, 315);
     Accessories->setToolTip(QStringLiteral("Master cut lists of a whole job"));

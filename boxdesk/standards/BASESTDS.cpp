@@ -74,8 +74,7 @@ BASESTDS::BASESTDS(BoxdeskApp& app) : app_(app) {
     if (auto* trevano = strip->findChild<QLabel*>(QStringLiteral("Label2"))) trevano->setObjectName("Label1");
     if (auto* kelo = strip->findChild<QLabel*>(QStringLiteral("Label3"))) kelo->setObjectName("Label8");
 
-    STDS = place(new QTabWidget(this), kTabLeft, kTabTop, kTabWidth, kTabHeight);
-    STDS->setObjectName(QStringLiteral("STDS"));
+    STDS = placeNamed(new QTabWidget(this), "STDS", kTabLeft, kTabTop, kTabWidth, kTabHeight);
     std::array<QWidget*, kStandardsPageCount> pages{};
     for (int p = 0; p < kStandardsPageCount; ++p) {
         pages[p] = new QWidget;
@@ -84,18 +83,15 @@ BASESTDS::BASESTDS(BoxdeskApp& app) : app_(app) {
     }
     for (int i = 0; i < kStandardsInputCount; ++i) buildInput(i, pages[StandardsInputs()[i].page]);
 
-    RETURN = place(new CommandButton(QStringLiteral("RETURN"), this), kTabLeft, kButtonTop, kButtonWidth, kButtonHeight);
-    RETURN->setObjectName(QStringLiteral("RETURN"));
-    SAVE = place(new CommandButton(QStringLiteral("SAVE"), this), kTabLeft + kTabWidth - kButtonWidth, kButtonTop,
-                 kButtonWidth, kButtonHeight);
-    SAVE->setObjectName(QStringLiteral("SAVE"));
+    RETURN = placeNamed(new CommandButton(QStringLiteral("RETURN"), this), "RETURN", kTabLeft, kButtonTop, kButtonWidth,
+                        kButtonHeight);
+    SAVE = placeNamed(new CommandButton(QStringLiteral("SAVE"), this), "SAVE", kTabLeft + kTabWidth - kButtonWidth,
+                      kButtonTop, kButtonWidth, kButtonHeight);
     connect(RETURN, &QPushButton::clicked, this, [this] { RETURN_Click(); });
     connect(SAVE, &QPushButton::clicked, this, [this] { SAVE_Click(); });
 
-    SSCommand2 = place(new CommandButton(QStringLiteral("&Help"), this), 150, 150, 1050, 480);
-    SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
-    SSCommand1 = place(new CommandButton(QString(), this), kClientWidth - 150 - 660, 120, 660, 540);
-    SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
+    SSCommand2 = placeNamed(new CommandButton(QStringLiteral("&Help"), this), "SSCommand2", 150, 150, 1050, 480);
+    SSCommand1 = placeNamed(new CommandButton(QString(), this), "SSCommand1", kClientWidth - 150 - 660, 120, 660, 540);
     SSCommand1->setIcon(QIcon(CalculatorPicture(22, 26)));
     SSCommand1->setIconSize(QSize(22, 26));
     SSCommand1->setToolTip(QStringLiteral("Calculator"));

@@ -38,20 +38,29 @@ protected:
 
 }  // namespace
 
+QTimer* StartAfterLoad(Form& form, std::function<void()> timeout) {
+    auto* timer = new QTimer(&form);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(2500);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, &form, std::move(timeout));
+    // Load: rescale, centre; the timer counts from here.
+    form.rescaleAndCentre();
+    timer->start();
+    return timer;
+}
+
 KeloBadge MakeKeloBadge(Form& form, QWidget* container, double left, double top, double width) {
     KeloBadge b{};
-    b.shape = form.place(new RoundedShape(container), left, top, width, 720);
-    b.shape->setObjectName(QStringLiteral("Shape1"));
-    b.kelo = form.place(new QLabel(QStringLiteral("Kelo"), container), left + 60, top + 90, width - 120, 540,
-                        ControlKind::Label);
-    b.kelo->setObjectName(QStringLiteral("Label1"));
+    b.shape = form.placeNamed(new RoundedShape(container), "Shape1", left, top, width, 720);
+    b.kelo = form.placeNamed(new QLabel(QStringLiteral("Kelo"), container), "Label1", left + 60, top + 90, width - 120,
+                             540, ControlKind::Label);
     b.kelo->setFont(TimesNewRomanFont(21.75, true, true));
     form.setDesignFont(b.kelo, 21.75);
     b.kelo->setAlignment(Qt::AlignCenter);
     SetForeColor(b.kelo, 0x800000);  // dark blue
-    b.version = form.place(new QLabel(QStringLiteral("Version 2.0"), container), left - 300, top + 780, width + 600,
-                           540, ControlKind::Label);
-    b.version->setObjectName(QStringLiteral("Label2"));
+    b.version = form.placeNamed(new QLabel(QStringLiteral("Version 2.0"), container), "Label2", left - 300, top + 780,
+                                width + 600, 540, ControlKind::Label);
     b.version->setFont(TimesNewRomanFont(24, true, true));
     form.setDesignFont(b.version, 24);
     b.version->setAlignment(Qt::AlignCenter);
@@ -65,33 +74,23 @@ KELOSTART::KELOSTART(BoxdeskApp& app) : app_(app) {
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(size());
 
-    Picture1 = place(new ArtPicture(this), 180, 180, 3060, 2880);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = placeNamed(new ArtPicture(this), "Picture1", 180, 180, 3060, 2880);
     const KeloBadge badge = MakeKeloBadge(*this, this, 3840, 420, 2520);
     Shape1 = badge.shape;
     Label1 = badge.kelo;
     Label2 = badge.version;
 
-    Label3 = place(new QLabel(QStringLiteral("Before using TREVANO for the first time you should view the README.TXT "
+    Label3 =
+        placeNamed(new QLabel(QStringLiteral("Before using TREVANO for the first time you should view the README.TXT "
                                              "file that is included. README.TXT contains any recent  changes that "
                                              "have occured since the manual was written."),
                               this),
-                   180, 3240, 6510, 1620, ControlKind::Label);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(CourierNewFont(9.75, true));
-    setDesignFont(Label3, 9.75);
+                   "Label3", 180, 3240, 6510, 1620, ControlKind::Label);
+    setControlFont(Label3, CourierNewFont(9.75, true));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignCenter);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2500);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &KELOSTART::Timer1_Timer);
-
-    // Load: rescale, centre; the timer counts from here.
-    rescaleAndCentre();
-    Timer1->start();
+    Timer1 = StartAfterLoad(*this, [this] { Timer1_Timer(); });
 }
 
 void KELOSTART::Timer1_Timer() {

@@ -3,10 +3,11 @@
 // its timer makes the program folder current, shows the selection screen and
 // unloads the splash.
 
-#include "platform/Form.h"
-
 #include <QLabel>
 #include <QTimer>
+#include <functional>
+
+#include "platform/Form.h"
 
 namespace trevano {
 
@@ -38,5 +39,9 @@ struct KeloBadge {
     QLabel* version;
 };
 KeloBadge MakeKeloBadge(Form& form, QWidget* container, double left, double top, double width);
+
+// The load of the splash and the exit dialog: rescaled and centred, then
+// their 2500 ms timer Timer1 started, which runs the handler once.
+QTimer* StartAfterLoad(Form& form, std::function<void()> timeout);
 
 }  // namespace trevano

@@ -36,31 +36,20 @@ QUITDILG::QUITDILG(BoxdeskApp& app) : app_(app) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
 
-    Picture1 = place(new ExitPicture(this), 0, 0, 7365, 4920);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = placeNamed(new ExitPicture(this), "Picture1", 0, 0, 7365, 4920);
     const KeloBadge badge = MakeKeloBadge(*this, Picture1, 2422, 240, 2520);
     Label1 = badge.kelo;
     Label2 = badge.version;
-    Label3 = place(new QLabel(QStringLiteral("ARE YOU SURE YOU WANT TO QUIT?"), Picture1), 660, 1680, 6045, 375,
-                   ControlKind::Label);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(CourierNewFont(12, true));
-    setDesignFont(Label3, 12);
+    Label3 = placeNamed(new QLabel(QStringLiteral("ARE YOU SURE YOU WANT TO QUIT?"), Picture1), "Label3", 660, 1680,
+                        6045, 375, ControlKind::Label);
+    setControlFont(Label3, CourierNewFont(12, true));
     Label3->setAlignment(Qt::AlignCenter);
     // White text on a transparent background: it does not show on a white
     // window colour.
     SetForeColor(Label3, 0xFFFFFF);
     Label3->setAutoFillBackground(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2500);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &QUITDILG::Timer1_Timer);
-
-    // Load: rescale, centre; the timer counts from here.
-    rescaleAndCentre();
-    Timer1->start();
+    Timer1 = StartAfterLoad(*this, [this] { Timer1_Timer(); });
 }
 
 void QUITDILG::Timer1_Timer() {
