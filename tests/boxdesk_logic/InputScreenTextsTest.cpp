@@ -2,6 +2,7 @@
 // and as the standards editor's return puts them back.
 
 #include "boxdesk/logic/InputScreenBoxes.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,7 @@ std::map<std::string_view, std::string> TextsOf(InputScreenKind screen, const Ca
 }
 
 CabinetRecord Cabinet(const char* orientation, const char* type, const char* units) {
-    CabinetRecord c{};
-    SetText(c.Orientation, orientation);
-    SetText(c.CabinetType, type);
-    SetText(c.Units, units);
+    CabinetRecord c = testing::ExampleBaseCabinet({.type = type, .units = units, .orientation = orientation});
     SetText(c.CabinetID, "  SINK  ");
     SetText(c.CabinetNotes, "left of the range");
     c.CabinetLength = 24;

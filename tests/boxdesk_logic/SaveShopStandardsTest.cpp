@@ -33,7 +33,7 @@ protected:
 
 TEST_F(SaveShopStandardsTest, WritesTheShownValuesAndZeroesTheFieldsWithoutInput) {
     for (const char* units : {"F", "D", "M"}) {
-        const CabinetRecord read = FullRecord(units);
+        const CabinetRecord read = FullRecord({.units = units});
         ASSERT_TRUE(WriteRecordFile(file, read));  // the file held every field before
         const SaveOutcome out = SaveShopStandards(FillEntries(read), buffer, file);
         ASSERT_EQ(out.kind, SaveOutcome::Saved) << units;
@@ -51,7 +51,7 @@ TEST_F(SaveShopStandardsTest, WritesTheShownValuesAndZeroesTheFieldsWithoutInput
 }
 
 TEST_F(SaveShopStandardsTest, FractionsKeepTheSixtyFourthsShown) {
-    CabinetRecord read = FullRecord("F");
+    CabinetRecord read = FullRecord({.units = "F"});
     read.KickDepth = 0.3f;  // shown and saved as 19/64
     ASSERT_EQ(SaveShopStandards(FillEntries(read), buffer, file).kind, SaveOutcome::Saved);
     EXPECT_EQ(ReadRecordFile(file).record.KickDepth, 19.0f / 64.0f);
@@ -60,16 +60,16 @@ TEST_F(SaveShopStandardsTest, FractionsKeepTheSixtyFourthsShown) {
 TEST_F(SaveShopStandardsTest, KeepsTheBytesAfterTheFirstRecord) {
     std::vector<std::uint8_t> longer(600, 0xAB);
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(longer.data()), 600);
-    ASSERT_EQ(SaveShopStandards(FillEntries(FullRecord("D")), buffer, file).kind, SaveOutcome::Saved);
+    ASSERT_EQ(SaveShopStandards(FillEntries(FullRecord({.units = "D"})), buffer, file).kind, SaveOutcome::Saved);
     const std::vector<std::uint8_t> bytes = BytesOf(file);
     ASSERT_EQ(bytes.size(), 600u);
     EXPECT_TRUE(std::all_of(bytes.begin() + 511, bytes.end(), [](std::uint8_t b) { return b == 0xAB; }));
 }
 
 TEST_F(SaveShopStandardsTest, AnUnreadableBoxWritesNothing) {
-    ASSERT_TRUE(WriteRecordFile(file, FullRecord("D")));
+    ASSERT_TRUE(WriteRecordFile(file, FullRecord({.units = "D"})));
     const std::vector<std::uint8_t> before = BytesOf(file);
-    StandardsEntries e = FillEntries(FullRecord("D"));
+    StandardsEntries e = FillEntries(FullRecord({.units = "D"}));
     e[static_cast<std::size_t>(StandardsInputIndex("EDITBOXEDGE"))].text = "1/0";
     const SaveOutcome out = SaveShopStandards(e, buffer, file);
     EXPECT_EQ(out.kind, SaveOutcome::InvalidValue);
@@ -80,7 +80,7 @@ TEST_F(SaveShopStandardsTest, AnUnreadableBoxWritesNothing) {
 
 TEST_F(SaveShopStandardsTest, AFailedWriteIsReported) {
     const fs::path nowhere = dir.path() / "missing-folder" / "KELOSTDS.DAT";
-    EXPECT_EQ(SaveShopStandards(FillEntries(FullRecord("D")), buffer, nowhere).kind, SaveOutcome::WriteFailed);
+    EXPECT_EQ(SaveShopStandards(FillEntries(FullRecord({.units = "D"})), buffer, nowhere).kind, SaveOutcome::WriteFailed);
     EXPECT_FALSE(fs::exists(nowhere));
 }
 

@@ -104,8 +104,8 @@ inline CabinetRecord WithoutNoInputFields(CabinetRecord r) {
 
 // Every field of the record set, the text fields blank-padded as a saved
 // file holds them.
-inline CabinetRecord FullRecord(const char* units) {
-    CabinetRecord r = ExampleBaseCabinet({.units = units});
+inline CabinetRecord FullRecord(const CabinetOverrides& overrides = {}) {
+    CabinetRecord r = ExampleBaseCabinet(overrides);
     SetText(r.CompanyName, "ACME CABINETS");
     SetText(r.Reserved8, "RESERVED");
     SetText(r.Reserved1, "R");

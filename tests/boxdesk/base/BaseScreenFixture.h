@@ -52,8 +52,7 @@ struct BaseScreen {
 
     // The worked example on the screen, its id and length typed in.
     void openExample(const char* units = "F") {
-        cabinet() = ExampleBaseCabinet();
-        SetText(cabinet().Units, units);
+        cabinet() = ExampleBaseCabinet({.units = units});
         const CabinetRecord example = cabinet();
         open("B2D1D", units, example.KickHeight);
         screen->CABID->setText(QStringLiteral("SINK LEFT"));

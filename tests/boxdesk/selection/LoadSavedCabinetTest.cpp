@@ -24,17 +24,12 @@ struct SavedCabinetLoader : BaseScreen {
         BoxdeskTestApp::settle();
         screen = t.app.existing<BASESCRN>();
     }
-    static CabinetRecord Example(const char* units = "F") {
-        CabinetRecord c = ExampleBaseCabinet();
-        SetText(c.Units, units);
-        return c;
-    }
 };
 
 struct LoadSavedCabinetTest : ::testing::Test, SavedCabinetLoader {};
 
 TEST_F(LoadSavedCabinetTest, TheDialogAsksForAnExistingCabinetFile) {
-    load(Example());
+    load(ExampleBaseCabinet());
     ASSERT_EQ(t.doubles.dialog.uses.size(), 1u);
     const auto& settings = t.doubles.dialog.uses[0].settings;
     EXPECT_FALSE(t.doubles.dialog.uses[0].save);
@@ -45,7 +40,7 @@ TEST_F(LoadSavedCabinetTest, TheDialogAsksForAnExistingCabinetFile) {
 }
 
 TEST_F(LoadSavedCabinetTest, ABaseCabinetFillsTheBaseScreenAndTakesTheSelectionScreensPlace) {
-    CabinetRecord saved = Example("F");
+    CabinetRecord saved = ExampleBaseCabinet({.units = "F"});
     saved.CabinetLength = 36.5f;
     SetText(saved.CabinetNotes, "  corner, see plan ");
     SetText(saved.CabinetID, " K1");
@@ -82,7 +77,7 @@ TEST_F(LoadSavedCabinetTest, TheLengthIsShownByTheSavedUnits) {
     for (const Case& c : {Case{"F", 36.5f, " 36 1/2 "}, Case{"D", 36.5f, " 36.5"}, Case{"M", 927.0f, " 927"}}) {
         SCOPED_TRACE(c.units);
         SavedCabinetLoader f;
-        CabinetRecord saved = Example(c.units);
+        CabinetRecord saved = ExampleBaseCabinet({.units = c.units});
         saved.CabinetLength = c.length;
         f.load(saved);
         ASSERT_NE(f.screen, nullptr);
@@ -97,7 +92,7 @@ TEST_F(LoadSavedCabinetTest, KickControlsAlwaysFollowTheLoadedCabinet) {
     typeAndLeave(screen->KickExt, QStringLiteral("2"));
     screen->hide();
 
-    CabinetRecord right = Example("D");
+    CabinetRecord right = ExampleBaseCabinet({.units = "D"});
     right.KickExtension = 3;
     SetText(right.KickExtensionSide, " ");  // any side but "L" is the right
     load(right);
@@ -116,7 +111,7 @@ TEST_F(LoadSavedCabinetTest, KickControlsAlwaysFollowTheLoadedCabinet) {
 
     // Without an extension the controls are cleared, so the kick check of
     // the loaded cabinet passes.
-    load(Example("D"), QStringLiteral("NONE.cbe"));
+    load(ExampleBaseCabinet({.units = "D"}), QStringLiteral("NONE.cbe"));
     EXPECT_FALSE(screen->KickExtLeft->isChecked());
     EXPECT_FALSE(screen->KickExtRight->isChecked());
     EXPECT_FALSE(screen->KickExt->isEnabled());
@@ -128,7 +123,7 @@ TEST_F(LoadSavedCabinetTest, KickControlsAlwaysFollowTheLoadedCabinet) {
 TEST_F(LoadSavedCabinetTest, TheSinkOptionFollowsTheSavedFlag) {
     for (const char* flag : {"Y", "N", " "}) {
         SCOPED_TRACE(flag);
-        CabinetRecord saved = Example();
+        CabinetRecord saved = ExampleBaseCabinet();
         SetText(saved.SinkBox, flag);
         load(saved);
         EXPECT_EQ(screen->sboxy->isChecked(), std::string(flag) == "Y");
@@ -137,9 +132,7 @@ TEST_F(LoadSavedCabinetTest, TheSinkOptionFollowsTheSavedFlag) {
 }
 
 TEST_F(LoadSavedCabinetTest, OverheadAndStackOfDrawersCabinetsOpenTheirScreens) {
-    CabinetRecord microwave = Example();
-    SetText(microwave.Orientation, "O");
-    SetText(microwave.CabinetType, "OHM");
+    CabinetRecord microwave = ExampleBaseCabinet({.type = "OHM"});
     microwave.OHCabinetHeight = 18;
     load(microwave);
     OVHDSCRN& overhead = t.app.ovhdscrn();
@@ -155,8 +148,7 @@ TEST_F(LoadSavedCabinetTest, OverheadAndStackOfDrawersCabinetsOpenTheirScreens) 
     EXPECT_FALSE(overhead.labNumDoors->isVisibleTo(&overhead));
     overhead.hide();
 
-    CabinetRecord drawers = Example();
-    SetText(drawers.CabinetType, "SD");
+    CabinetRecord drawers = ExampleBaseCabinet({.type = "SD"});
     drawers.RemainingDrawers = 3;
     drawers.KickExtension = 2;
     SetText(drawers.KickExtensionSide, "L");
@@ -170,7 +162,7 @@ TEST_F(LoadSavedCabinetTest, OverheadAndStackOfDrawersCabinetsOpenTheirScreens) 
 }
 
 TEST_F(LoadSavedCabinetTest, WhatIsNotACabinetFileChangesNothing) {
-    CabinetRecord before = Example();
+    CabinetRecord before = ExampleBaseCabinet();
     SetText(before.CabinetID, "BEFORE");
     struct Case {
         const char* what;
@@ -179,10 +171,7 @@ TEST_F(LoadSavedCabinetTest, WhatIsNotACabinetFileChangesNothing) {
     };
     auto record = [](const char* orientation, const char* type) {
         return [=](const QString& path) {
-            CabinetRecord c = Example();
-            SetText(c.Orientation, orientation);
-            SetText(c.CabinetType, type);
-            WriteRecordFile(path.toStdString(), c);
+            WriteRecordFile(path.toStdString(), ExampleBaseCabinet({.type = type, .orientation = orientation}));
         };
     };
     const Case cases[] = {
@@ -190,7 +179,7 @@ TEST_F(LoadSavedCabinetTest, WhatIsNotACabinetFileChangesNothing) {
          [](const QString& path) {
              QFile f(path);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write(recordBytes(Example()).left(510));
+             f.write(recordBytes(ExampleBaseCabinet()).left(510));
          },
          true},
         {"empty file",
@@ -225,10 +214,10 @@ TEST_F(LoadSavedCabinetTest, WhatIsNotACabinetFileChangesNothing) {
 }
 
 TEST_F(LoadSavedCabinetTest, CancelChangesNothing) {
-    cabinet() = Example();
+    cabinet() = ExampleBaseCabinet();
     BoxdeskTestApp::activate(t.app.selscrn());
     t.app.selscrn().LOADCAB_Click();
-    EXPECT_EQ(recordBytes(cabinet()), recordBytes(Example()));
+    EXPECT_EQ(recordBytes(cabinet()), recordBytes(ExampleBaseCabinet()));
     EXPECT_TRUE(t.app.selscrn().isVisible());
     EXPECT_EQ(t.app.existing<BASESCRN>(), nullptr);
     EXPECT_TRUE(t.doubles.messages.shown.empty());

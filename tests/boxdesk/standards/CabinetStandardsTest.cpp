@@ -15,12 +15,7 @@ namespace {
 
 using testing::FullRecord;
 
-CabinetRecord CabinetOf(const char* orientation, const char* type, const char* units) {
-    CabinetRecord c = FullRecord(units);
-    SetText(c.Orientation, orientation);
-    SetText(c.CabinetType, type);
-    return c;
-}
+CabinetRecord CabinetOf(const char* type, const char* units) { return FullRecord({.type = type, .units = units}); }
 
 std::vector<std::string> CutlistOf(CabinetRecord cabinet) {
     PartSizes sizes;
@@ -51,7 +46,7 @@ protected:
 };
 
 TEST_F(CabinetStandards, BaseCabinetOpensOnItsOwnValuesWithoutSave) {
-    BASESTDS& e = openFromBaseScreen(CabinetOf("B", "B1D", "F"));
+    BASESTDS& e = openFromBaseScreen(CabinetOf("B1D", "F"));
     EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Base);
     EXPECT_FALSE(app.basescrn().isVisible());
     EXPECT_EQ(e.STDS->currentIndex(), 0);
@@ -79,7 +74,7 @@ TEST_F(CabinetStandards, BaseCabinetOpensOnItsOwnValuesWithoutSave) {
 }
 
 TEST_F(CabinetStandards, TwoDrawerBaseKeepsItsPartitionAndFronts) {
-    BASESTDS& e = openFromBaseScreen(CabinetOf("B", "B2D2D", "D"));
+    BASESTDS& e = openFromBaseScreen(CabinetOf("B2D2D", "D"));
     EXPECT_FALSE(e.pageEnabled(1));
     EXPECT_TRUE(e.pageEnabled(2));
     for (const char* on : {"EDITSPARTTHCK", "EDITDDSPACE", "EDITDRFTTOPOVLY", "EDITDRWFRNTBOTOVLY"})
@@ -91,7 +86,7 @@ TEST_F(CabinetStandards, TwoDrawerBaseKeepsItsPartitionAndFronts) {
 }
 
 TEST_F(CabinetStandards, ReturnWritesTheNewStandardsIntoTheCabinetAndItsNextCutlist) {
-    const CabinetRecord before = CabinetOf("B", "B2D1D", "F");
+    const CabinetRecord before = CabinetOf("B2D1D", "F");
     openFromBaseScreen(before);
     type("EDITENDMATTHCK", "5/8", "EDITFLRTHCK");
     type("EDITDOOROVERLAY", ".5", "EDITDOORTOPOVLY");
@@ -128,13 +123,13 @@ TEST_F(CabinetStandards, ReturnWritesTheNewStandardsIntoTheCabinetAndItsNextCutl
 TEST_F(CabinetStandards, ReturnWithoutEditsLeavesTheCabinetAsItWas) {
     // An overhead cabinet's visit first, so that nothing of it may show or
     // flow back.
-    CabinetRecord overhead = CabinetOf("O", "OHM", "D");
+    CabinetRecord overhead = CabinetOf("OHM", "D");
     overhead.OHBackConstruction = 2;
     overhead.OHShelfFrontClearance = 0.5f;
     openFrom('O', overhead);
     click(editor().RETURN);
     for (const char* units : {"F", "D", "M"}) {
-        const CabinetRecord cabinet = CabinetOf("B", "B1D", units);
+        const CabinetRecord cabinet = CabinetOf("B1D", units);
         openFromBaseScreen(cabinet);
         click(editor().RETURN);
         EXPECT_EQ(cabinetBytes(), EncodeCabinetRecord(cabinet)) << units;
@@ -142,7 +137,7 @@ TEST_F(CabinetStandards, ReturnWithoutEditsLeavesTheCabinetAsItWas) {
 }
 
 TEST_F(CabinetStandards, FractionalUnitsKeepTheSixtyFourthsShown) {
-    CabinetRecord cabinet = CabinetOf("B", "B2D", "F");
+    CabinetRecord cabinet = CabinetOf("B2D", "F");
     cabinet.KickDepth = 0.3f;
     openFromBaseScreen(cabinet);
     EXPECT_EQ(text("EDITKICKDEPTH"), " 19/64 ");
@@ -152,7 +147,7 @@ TEST_F(CabinetStandards, FractionalUnitsKeepTheSixtyFourthsShown) {
 }
 
 TEST_F(CabinetStandards, NewUnitsShowOnTheInputScreenWithoutConversion) {
-    openFromBaseScreen(CabinetOf("B", "B2D1D", "F"));
+    openFromBaseScreen(CabinetOf("B2D1D", "F"));
     focus("DimsType");
     choose("DimsType", 0);
     click(editor().RETURN);
@@ -163,7 +158,7 @@ TEST_F(CabinetStandards, NewUnitsShowOnTheInputScreenWithoutConversion) {
 }
 
 TEST_F(CabinetStandards, ReturnRefusesAnUnreadableBox) {
-    const CabinetRecord cabinet = CabinetOf("B", "B2D1D", "F");
+    const CabinetRecord cabinet = CabinetOf("B2D1D", "F");
     openFromBaseScreen(cabinet);
     type("EDITENDMATTHCK", "1/2", "EDITFLRTHCK");
     type("EDITCabinetDpth", "3/4 1", "EDITCabinetHght");
@@ -179,7 +174,7 @@ TEST_F(CabinetStandards, ReturnRefusesAnUnreadableBox) {
 }
 
 TEST_F(CabinetStandards, ClosingTheWindowGoesBackToTheCabinetWritingNothing) {
-    const CabinetRecord cabinet = CabinetOf("B", "B1D1D", "F");
+    const CabinetRecord cabinet = CabinetOf("B1D1D", "F");
     openFromBaseScreen(cabinet);
     type("EDITENDMATTHCK", "1/2", "EDITFLRTHCK");
     editor().close();
@@ -195,7 +190,7 @@ TEST_F(CabinetStandards, ClosingTheWindowGoesBackToTheCabinetWritingNothing) {
 
 TEST_F(CabinetStandards, TheFirstKeyEmptiesAFilledBoxOnlyBeforeTheFlagIsSet) {
     // Opened before any box of the program was left: the flag is not set.
-    openFrom('O', CabinetOf("O", "OH1D", "D"));
+    openFrom('O', CabinetOf("OH1D", "D"));
     ASSERT_FALSE(app.state.FirstKeyFlag.set);
     ASSERT_EQ(focusName(), "EDITOHCABHEIGHT");
     // Keys that type nothing pass the rule over: a Shift alone, and Enter,
@@ -219,7 +214,7 @@ TEST_F(CabinetStandards, TheFirstKeyEmptiesAFilledBoxOnlyBeforeTheFlagIsSet) {
 }
 
 TEST_F(CabinetStandards, StackOfDrawers) {
-    CabinetRecord cabinet = CabinetOf("B", "SD", "D");
+    CabinetRecord cabinet = CabinetOf("SD", "D");
     BASESTDS& e = openFrom('D', cabinet);
     EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Drawers);
     EXPECT_EQ(e.STDS->currentIndex(), 2);
@@ -248,7 +243,7 @@ TEST_F(CabinetStandards, StackOfDrawers) {
 
 TEST_F(CabinetStandards, OverheadCabinet) {
     for (const char* code : {"OHM", "OH2D"}) {
-        CabinetRecord cabinet = CabinetOf("O", code, "F");
+        CabinetRecord cabinet = CabinetOf(code, "F");
         BASESTDS& e = openFrom('O', cabinet);
         EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Overhead);
         EXPECT_EQ(e.STDS->currentIndex(), 1);

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ShopStandards, OpensOnTheShopStandardsInTheirUnits) {
-    BASESTDS& e = open(FullRecord("F"));
+    BASESTDS& e = open(FullRecord({.units = "F"}));
     EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Shop);
     EXPECT_TRUE(app.state.FirstKeyFlag.set);
     EXPECT_TRUE(e.isVisible());
@@ -60,12 +60,12 @@ TEST_F(ShopStandards, OpensOnTheShopStandardsInTheirUnits) {
 }
 
 TEST_F(ShopStandards, DecimalAndMetricStandardsShowPlainDecimals) {
-    BASESTDS& e = open(FullRecord("M"));
+    BASESTDS& e = open(FullRecord({.units = "M"}));
     EXPECT_EQ(text("EDITCabinetHght"), "34.5");
     EXPECT_EQ(text("EDITENDMATTHCK"), "0.75");
     EXPECT_EQ(e.list("DimsType")->currentText(), "Metrics");
     EXPECT_EQ(TextOf(app.state.StandardsDefaults.Units), "M");
-    open(FullRecord("D"));
+    open(FullRecord({.units = "D"}));
     EXPECT_EQ(text("EDITDOOREDGE"), "0.0625");
     EXPECT_EQ(e.list("DimsType")->currentText(), "Decimal Inches");
 }
@@ -91,7 +91,7 @@ TEST_F(ShopStandards, AnUnreadableFileLeavesTheEditorClosed) {
 }
 
 TEST_F(ShopStandards, EnterChainsOfEachPage) {
-    CabinetRecord standards = FullRecord("F");
+    CabinetRecord standards = FullRecord({.units = "F"});
     standards.OHBackConstruction = 2;
     open(standards);
     EXPECT_EQ(enterChain("EDITCabinetHght"),
@@ -117,7 +117,7 @@ TEST_F(ShopStandards, EnterChainsOfEachPage) {
 }
 
 TEST_F(ShopStandards, OverlayBacksEndTheChainsEarly) {
-    CabinetRecord standards = FullRecord("D");
+    CabinetRecord standards = FullRecord({.units = "D"});
     standards.BackConstruction = 1;
     standards.DrawerBoxConstruction = 1;
     standards.OHBackConstruction = 1;
@@ -133,7 +133,7 @@ TEST_F(ShopStandards, OverlayBacksEndTheChainsEarly) {
 }
 
 TEST_F(ShopStandards, ConstructionListsSwitchTheirBoxesAndLabels) {
-    BASESTDS& e = open(FullRecord("F"));  // inset base back, overlay overhead back, inset drawer bottom
+    BASESTDS& e = open(FullRecord({.units = "F"}));  // inset base back, overlay overhead back, inset drawer bottom
     const std::vector<std::pair<const char*, std::vector<const char*>>> rules = {
         {"BACKCON", {"EDITFLRDADO", "EDITNLERDADO", "EDITENDDADO"}},
         {"OHBACKCON", {"EDITOHENDDADO", "OHNLERDADO", "OHLNAILERDADO"}},
@@ -163,7 +163,7 @@ TEST(ShopStandardsDesign, ANewEditorFollowsItsListsWhenShown) {
 }
 
 TEST_F(ShopStandards, LeavingABoxRewritesItByTheUnits) {
-    BASESTDS& e = open(FullRecord("F"));
+    BASESTDS& e = open(FullRecord({.units = "F"}));
     type("EDITCabinetHght", "1.5", "EDITCabinetDpth");
     EXPECT_EQ(text("EDITCabinetHght"), " 1 1/2 ");
     type("EDITCabinetDpth", "", "EDITENDMATTHCK");
@@ -185,7 +185,7 @@ TEST_F(ShopStandards, LeavingABoxRewritesItByTheUnits) {
 }
 
 TEST_F(ShopStandards, NameBoxesSelectNothingWhenTabbedInto) {
-    open(FullRecord("D"));
+    open(FullRecord({.units = "D"}));
     for (const char* name : {"EDITJOB", "EDITCOMPANYNAME"}) {
         focus(name);
         EXPECT_FALSE(editor().box(name)->hasSelectedText()) << name;
@@ -197,19 +197,19 @@ TEST_F(ShopStandards, NameBoxesSelectNothingWhenTabbedInto) {
 }
 
 TEST_F(ShopStandards, TypingIsLimitedButAFillIsNeverCut) {
-    BASESTDS& e = open(FullRecord("D"));
+    BASESTDS& e = open(FullRecord({.units = "D"}));
     type("EDITKickHght", "1234567890123456", "EDITKICKDEPTH");
     EXPECT_EQ(text("EDITKickHght"), "123456789012");
     type("EDITJOB", QString(45, 'J'), "EDITCOMPANYNAME");
     EXPECT_EQ(text("EDITJOB").size(), 40);
-    CabinetRecord wide = FullRecord("D");
+    CabinetRecord wide = FullRecord({.units = "D"});
     wide.KickDepth = -1.234567e-05f;
     e.fill(wide);
     EXPECT_EQ(text("EDITKICKDEPTH"), "-1.234567E-05");
 }
 
 TEST_F(ShopStandards, SaveWritesTheRecordAndConfirms) {
-    const CabinetRecord read = FullRecord("F");
+    const CabinetRecord read = FullRecord({.units = "F"});
     open(read);
     click(editor().SAVE);
     ASSERT_EQ(messages().size(), 1u);
@@ -231,7 +231,7 @@ TEST_F(ShopStandards, SaveWritesTheRecordAndConfirms) {
 }
 
 TEST_F(ShopStandards, SaveRefusesAnUnreadableBox) {
-    open(FullRecord("D"));
+    open(FullRecord({.units = "D"}));
     const QByteArray before = fileBytes();
     type("EDITDMT", "-", "EDITDrawrOpenHgt");
     editor().STDS->setCurrentIndex(0);
@@ -245,7 +245,7 @@ TEST_F(ShopStandards, SaveRefusesAnUnreadableBox) {
 }
 
 TEST_F(ShopStandards, AFailedWriteIsNoSuccess) {
-    open(FullRecord("D"));
+    open(FullRecord({.units = "D"}));
     ASSERT_TRUE(QFile::remove(t.programFile("KELOSTDS.DAT")));
     ASSERT_TRUE(QDir(t.folder.path()).mkdir("KELOSTDS.DAT"));
     click(editor().SAVE);
@@ -256,7 +256,7 @@ TEST_F(ShopStandards, AFailedWriteIsNoSuccess) {
 TEST_F(ShopStandards, ReturnGoesBackToTheSelectionScreen) {
     const CabinetRecord cabinet = testing::ExampleBaseCabinet();
     app.state.CurrentCabinet = cabinet;
-    open(FullRecord("D"));
+    open(FullRecord({.units = "D"}));
     type("EDITCabinetHght", "40", "EDITCabinetDpth");
     click(editor().RETURN);
     EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::None);
@@ -267,7 +267,7 @@ TEST_F(ShopStandards, ReturnGoesBackToTheSelectionScreen) {
 }
 
 TEST_F(ShopStandards, ClosingTheWindowGoesBackToTheSelectionScreen) {
-    open(FullRecord("D"));
+    open(FullRecord({.units = "D"}));
     editor().close();
     BoxdeskTestApp::settle();
     EXPECT_EQ(app.existing<BASESTDS>(), nullptr);
@@ -276,7 +276,7 @@ TEST_F(ShopStandards, ClosingTheWindowGoesBackToTheSelectionScreen) {
 }
 
 TEST_F(ShopStandards, CalculatorButtonStartsReckonpad) {
-    open(FullRecord("D"));
+    open(FullRecord({.units = "D"}));
     click(editor().SSCommand1);
     EXPECT_EQ(t.doubles.launcher.started, QStringList{"RECKONPAD.EXE"});
     click(editor().SSCommand2);  // Help does nothing
