@@ -4,7 +4,7 @@
 
 #include "computations/OHComputations.h"
 #include "tests/computations/ComputationChecks.h"
-#include "tests/computations/OverheadCabinetExample.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
 

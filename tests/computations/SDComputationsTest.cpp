@@ -4,7 +4,7 @@
 
 #include "computations/SDComputations.h"
 #include "tests/computations/ComputationChecks.h"
-#include "tests/computations/DrawerStackExample.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
 

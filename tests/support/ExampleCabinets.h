@@ -1,9 +1,7 @@
 #pragma once
-// The example cabinets of the tests, from one builder: the reference base
-// cabinet, a "B2D1D" with an inset back, 30 long, 34 1/2 high, 24 deep,
-// drawer box with an inset bottom, shelves every 12, 1/16 edging, no sink,
-// units "F"; with overrides of its kind, units and id; and the same with
-// every field of the record set.
+// The example cabinets of the tests: the reference base cabinet, overhead
+// cabinet and stack of drawers, each with the same overrides of its kind,
+// units and id; and the base one with every field of the record set.
 
 #include "common/CabinetRecord.h"
 
@@ -11,7 +9,7 @@
 
 namespace trevano::testing {
 
-// What a test changes of the example; nullptr keeps the example's.
+// What a test changes of an example; nullptr keeps the example's.
 struct CabinetOverrides {
     const char* type = nullptr;         // the orientation follows: "O" for "OH..." types, else "B"
     const char* units = nullptr;
@@ -19,6 +17,19 @@ struct CabinetOverrides {
     const char* orientation = nullptr;  // set after the type's, for a cabinet of no known kind
 };
 
+inline void Apply(const CabinetOverrides& overrides, CabinetRecord& c) {
+    if (overrides.type) {
+        SetText(c.CabinetType, overrides.type);
+        SetText(c.Orientation, std::string_view(overrides.type).starts_with("OH") ? "O" : "B");
+    }
+    if (overrides.orientation) SetText(c.Orientation, overrides.orientation);
+    if (overrides.units) SetText(c.Units, overrides.units);
+    if (overrides.id) SetText(c.CabinetID, overrides.id);
+}
+
+// The reference base cabinet: a "B2D1D" with an inset back, 30 long, 34 1/2
+// high, 24 deep, drawer box with an inset bottom, shelves every 12, 1/16
+// edging, no sink, units "F".
 inline CabinetRecord ExampleBaseCabinet(const CabinetOverrides& overrides = {}) {
     CabinetRecord c{};
     SetText(c.JobName, "SMITH KITCHEN");
@@ -71,15 +82,110 @@ inline CabinetRecord ExampleBaseCabinet(const CabinetOverrides& overrides = {}) 
     c.TopRailWidth = 2.5f;
     c.RailWidth = 1.5f;
     c.TopSupportWidth = 4;
-    if (overrides.type) {
-        SetText(c.CabinetType, overrides.type);
-        SetText(c.Orientation, std::string_view(overrides.type).starts_with("OH") ? "O" : "B");
-    }
-    if (overrides.orientation) SetText(c.Orientation, overrides.orientation);
-    if (overrides.units) SetText(c.Units, overrides.units);
-    if (overrides.id) SetText(c.CabinetID, overrides.id);
+    Apply(overrides, c);
     return c;
 }
+
+// The reference overhead cabinet of the tests: an "OH2D" 30 long, 30 high,
+// 12 deep, with an overlay back, 1/2 door overlays, 1/16 edging and
+// shelves every 10 above a 12 opening; units "F".
+inline CabinetRecord ExampleOverheadCabinet(const CabinetOverrides& overrides = {}) {
+    CabinetRecord c{};
+    SetText(c.JobName, "SMITH KITCHEN");
+    SetText(c.Orientation, "O");
+    SetText(c.CabinetType, "OH2D");
+    SetText(c.CabinetID, "OVER SINK");
+    SetText(c.Units, "F");
+    c.CabinetLength = 30;
+    c.OHCabinetHeight = 30;
+    c.OHCabinetDepth = 12;
+    c.OHEndThickness = 0.75f;
+    c.OHTopThickness = 0.75f;
+    c.OHBottomThickness = 0.75f;
+    c.OHBackThickness = 0.25f;
+    c.OHBackConstruction = 1;
+    c.OHEndDado = 0.375f;
+    c.OHUpperNailerHeight = 2;
+    c.OHLowerNailerHeight = 3;
+    c.OHUpperNailerDado = 0.375f;
+    c.OHLowerNailerDado = 0.375f;
+    c.MicrowaveOpening = 15;
+    c.OHDoorOverlayTop = 0.5f;
+    c.OHDoorOverlayBottom = 0.5f;
+    c.OHDoorOverlayEnds = 0.5f;
+    c.OHDoubleDoorSpacing = 0.125f;
+    c.OHDoorCount = 2;
+    c.DoorEdging = 0.0625f;
+    c.BoxEdging = 0.0625f;
+    SetText(c.OHShelves, "Y");
+    c.ShelfMaxOpening = 12;
+    c.ShelfSpacing = 10;
+    c.OHShelfFrontClearance = 0.25f;
+    c.ShelfClipClearance = 0.125f;
+    // Base and stack-of-drawers values the overhead computation never reads.
+    c.CabinetHeight = 34.5f;
+    c.CabinetDepth = 24;
+    c.EndThickness = 0.5f;
+    c.BackThickness = 0.5f;
+    c.DoorOverlayEnds = 0.625f;
+    c.DoubleDoorSpacing = 0.25f;
+    c.FrontEdging = 0.25f;
+    SetText(c.BaseShelves, "Y");
+    Apply(overrides, c);
+    return c;
+}
+
+// The reference stack of drawers of the tests: 24 long, 34 1/2 high, 24
+// deep on a 4 kick, inset back, a 5 top opening over three drawers of equal
+// front height, drawer bottoms in dadoes, 1/4 front edging; units "F".
+inline CabinetRecord ExampleDrawerStack(const CabinetOverrides& overrides = {}) {
+    CabinetRecord c{};
+    SetText(c.JobName, "SMITH KITCHEN");
+    SetText(c.Orientation, "B");
+    SetText(c.CabinetType, "SD");
+    SetText(c.CabinetID, "DRAWERS 1");
+    SetText(c.Units, "F");
+    c.CabinetLength = 24;
+    c.CabinetHeight = 34.5f;
+    c.CabinetDepth = 24;
+    c.KickHeight = 4;
+    c.EndThickness = 0.75f;
+    c.FloorThickness = 0.75f;
+    c.NailerHeight = 4;
+    c.BackThickness = 0.25f;
+    c.BackConstruction = 2;
+    c.EndDado = 0.375f;
+    c.FloorDado = 0.375f;
+    c.NailerDado = 0.375f;
+    c.TopRailHeight = 0.75f;
+    c.RailHeight = 1.5f;
+    c.DrawerOpeningHeight = 5;
+    c.BottomOpeningHeight = 0;
+    c.RemainingDrawers = 3;
+    c.DrawerSideClearance = 1.0625f;
+    c.DrawerHeightClearance = 0.5f;
+    c.DrawerBoxDepth = 21;
+    c.DovetailDepth = 0.375f;
+    c.DrawerMaterialThickness = 0.5f;
+    c.DrawerBottomThickness = 0.375f;
+    c.DrawerBoxConstruction = 2;
+    c.DrawerDadoDepth = 0.375f;
+    c.DoorOverlayEnds = 0.625f;
+    c.DoorOverlayBottom = 0.5f;
+    c.FrontOverlayTop = 0.5f;
+    c.FrontOverlayBottom = 0.5f;
+    c.DoubleDoorSpacing = 0.125f;
+    c.FrontEdging = 0.25f;
+    c.BoxEdging = 0.0625f;
+    // Read only by the cut lists.
+    SetText(c.FullTop, "N");
+    c.TopRailWidth = 2.5f;
+    c.RailWidth = 1.5f;
+    c.TopSupportWidth = 4;
+    Apply(overrides, c);
+    return c;
+}
+
 
 // The record as SAVE writes it: the fields without an input are zero.
 inline CabinetRecord WithoutNoInputFields(CabinetRecord r) {

@@ -2,8 +2,8 @@
 
 #include "boxdesk/logic/DrawerStackCutlists.h"
 #include "computations/SDComputations.h"
-#include "tests/boxdesk/logic/CutlistSummary.h"
-#include "tests/computations/DrawerStackExample.h"
+#include "tests/boxdesk_logic/CutlistSummary.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
 

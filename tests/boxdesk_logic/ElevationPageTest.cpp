@@ -2,7 +2,7 @@
 // each kind of cabinet, the scale with its reductions, and the strokes.
 
 #include "boxdesk/logic/ElevationPage.h"
-#include "tests/boxdesk/logic/ElevationCabinets.h"
+#include "tests/boxdesk_logic/ElevationCabinets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // where they stand, and the scale and centring of the elevation window.
 
 #include "boxdesk/logic/ElevationGeometry.h"
-#include "tests/boxdesk/logic/ElevationCabinets.h"
+#include "tests/boxdesk_logic/ElevationCabinets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "boxdesk/logic/OverheadCutlists.h"
 #include "computations/OHComputations.h"
-#include "tests/boxdesk/logic/CutlistSummary.h"
-#include "tests/computations/OverheadCabinetExample.h"
+#include "tests/boxdesk_logic/CutlistSummary.h"
+#include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
 
