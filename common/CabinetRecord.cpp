@@ -3,21 +3,15 @@
 
 #include "CabinetRecord.h"
 
+#include "SafeWrite.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <limits>
-#include <random>
 #include <string>
 #include <system_error>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace trevano {
 
@@ -170,93 +164,36 @@ RecordFileRead ReadRecordFile(const std::filesystem::path& path) {
 
 namespace {
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // The bytes after record 1 of an existing longer file; false when the file
 // exists but cannot be read whole.
-bool ReadTail(const std::filesystem::path& path, std::uintmax_t size, std::vector<std::uint8_t>& tail) {
+bool ReadTail(const std::filesystem::path& path, std::string& tail) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) return true;
+    if (ec || st.type() != fs::file_type::regular) return false;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return false;
     if (size <= kCabinetRecordSize) return true;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     in.seekg(static_cast<std::streamoff>(kCabinetRecordSize));
-    const std::size_t want = static_cast<std::size_t>(size - kCabinetRecordSize);
-    tail.resize(want);
-    in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(want));
-    return !in.bad() && static_cast<std::size_t>(in.gcount()) == want;
+    tail.resize(static_cast<std::size_t>(size - kCabinetRecordSize));
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return !in.bad() && static_cast<std::size_t>(in.gcount()) == tail.size();
 }
 
 }  // namespace
 
 bool WriteRecordFile(const std::filesystem::path& path, const CabinetRecord& record) {
-    namespace fs = std::filesystem;
     try {
-        std::error_code ec;
-        fs::path target = path;
-        // Writing through a symbolic link replaces the file it points at, not
-        // the link.
-        if (fs::is_symlink(fs::symlink_status(path, ec))) {
-            const fs::path resolved = fs::canonical(path, ec);
-            if (!ec) target = resolved;
-        }
-        if (target.filename().empty()) return false;
-
         const RecordBytes encoded = EncodeCabinetRecord(record);
-        std::vector<std::uint8_t> data(encoded.begin(), encoded.end());
-
-        // An existing file: keep what follows record 1 and its permissions.
-        const fs::file_status st = fs::status(target, ec);
-        mode_t mode = 0666;  // a new file: as the umask allows
-        bool keepMode = false;
-        if (st.type() != fs::file_type::not_found) {
-            if (ec || st.type() != fs::file_type::regular) return false;
-            const std::uintmax_t size = fs::file_size(target, ec);
-            if (ec) return false;
-            std::vector<std::uint8_t> tail;
-            if (!ReadTail(target, size, tail)) return false;
-            data.insert(data.end(), tail.begin(), tail.end());
-            mode = static_cast<mode_t>(st.permissions()) & 07777;
-            keepMode = true;
-        }
-
-        // A temporary file beside the target, then one rename over it.
-        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-        std::random_device seedSource;
-        std::mt19937_64 rng((static_cast<std::uint64_t>(seedSource()) << 32) ^ static_cast<std::uint64_t>(::getpid()));
-        fs::path temp;
-        int fd = -1;
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            std::string name(1, '.');
-            name += target.filename().string();
-            name += ".tmp";
-            name += std::to_string(rng() % 100000000u);
-            temp = folder / name;
-            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0 && errno != EEXIST) return false;
-        }
-        if (fd < 0) return false;
-
-        bool ok = WriteAll(fd, data);
-        if (ok && keepMode) ok = ::fchmod(fd, mode) == 0;
-        if (ok) ok = ::fsync(fd) == 0;
-        if (::close(fd) != 0) ok = false;
-        if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-        if (!ok) {
-            ::unlink(temp.c_str());
-            return false;
-        }
-        return true;
-    } catch (...) {  // std::bad_alloc, filesystem_error from a path conversion
+        std::string bytes(encoded.begin(), encoded.end());
+        std::string tail;
+        if (!ReadTail(path, tail)) return false;
+        bytes += tail;
+        return WriteFileAtomically(path, bytes);
+    } catch (...) {  // std::bad_alloc
         return false;
     }
 }

@@ -2,12 +2,15 @@
 
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "TextFiles.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -55,13 +58,29 @@ QString PdfFileName(const QString& folder, const QString& documentName) {
     return name;
 }
 
+// A document on the default printer, or a PDF document kept in memory and
+// written, when it ends, by the suite's safe writer.
 class QtPrintJob final : public PrintJob {
 public:
-    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+    explicit QtPrintJob(std::unique_ptr<QPrinter> printer)
+        : printer_(std::move(printer)), device_(printer_.get()), resolution_(printer_->resolution()) {}
+
+    QtPrintJob(const QString& pdfPath, const QString& documentName) : pdfPath_(pdfPath) {
+        // The page and resolution the printer would give a PDF document.
+        QPrinter defaults(QPrinter::HighResolution);
+        defaults.setOutputFormat(QPrinter::PdfFormat);
+        pdfBytes_.open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(&pdfBytes_);
+        pdf_->setTitle(documentName);
+        pdf_->setResolution(defaults.resolution());
+        pdf_->setPageLayout(defaults.pageLayout());
+        device_ = pdf_.get();
+        resolution_ = pdf_->resolution();
+    }
 
     bool start() {
-        if (!painter_.begin(printer_.get())) return false;
-        scale_ = printer_->resolution() / 1440.0;
+        if (!painter_.begin(device_)) return false;
+        scale_ = resolution_ / 1440.0;
         applyFont();
         return true;
     }
@@ -81,7 +100,7 @@ public:
         x_ = x;
     }
     void print(const QString& text) override {
-        QFontMetricsF metrics(painter_.font(), printer_.get());
+        QFontMetricsF metrics(painter_.font(), device_);
         painter_.drawText(QPointF(x_ * scale_, y_ * scale_ + metrics.ascent()), text);
         x_ += textWidth(text);
     }
@@ -97,18 +116,20 @@ public:
         painter_.drawEllipse(QPointF(cx * scale_, cy * scale_), r * scale_, r * scale_);
     }
     void newPage() override {
-        printer_->newPage();
+        device_->newPage();
         x_ = y_ = 0;
     }
-    double pageWidth() const override { return printer_->pageLayout().paintRectPixels(printer_->resolution()).width() / scale_; }
-    double pageHeight() const override { return printer_->pageLayout().paintRectPixels(printer_->resolution()).height() / scale_; }
+    double pageWidth() const override { return device_->pageLayout().paintRectPixels(resolution_).width() / scale_; }
+    double pageHeight() const override { return device_->pageLayout().paintRectPixels(resolution_).height() / scale_; }
     double textWidth(const QString& text) const override {
-        return QFontMetricsF(painter_.font(), printer_.get()).horizontalAdvance(text) / scale_;
+        return QFontMetricsF(painter_.font(), device_).horizontalAdvance(text) / scale_;
     }
-    double textHeight() const override { return QFontMetricsF(painter_.font(), printer_.get()).height() / scale_; }
+    double textHeight() const override { return QFontMetricsF(painter_.font(), device_).height() / scale_; }
     bool end() override {
         if (!painter_.isActive()) return false;
-        return painter_.end() && printer_->printerState() != QPrinter::Error;
+        if (!painter_.end()) return false;
+        if (pdf_) return WriteBytesFile(pdfPath_, pdfBytes_.data());
+        return printer_->printerState() != QPrinter::Error;
     }
 
 private:
@@ -120,6 +141,11 @@ private:
     }
 
     std::unique_ptr<QPrinter> printer_;
+    QString pdfPath_;
+    QBuffer pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice* device_ = nullptr;
+    int resolution_ = 1200;
     QPainter painter_;
     PrintFont font_;
     double scale_ = 1;
@@ -129,17 +155,17 @@ private:
 }  // namespace
 
 std::unique_ptr<PrintJob> QtPrinter::begin(const QString& documentName) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(documentName);
+    std::unique_ptr<QtPrintJob> job;
     if (PrintsToPdf()) {
         const QString folder = PdfPrintFolder();
         if (!QDir().mkpath(folder)) return nullptr;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(PdfFileName(folder, documentName));
+        job = std::make_unique<QtPrintJob>(PdfFileName(folder, documentName), documentName);
     } else {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setDocName(documentName);
         printer->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+        job = std::make_unique<QtPrintJob>(std::move(printer));
     }
-    auto job = std::make_unique<QtPrintJob>(std::move(printer));
     if (!job->start()) return nullptr;
     return job;
 }

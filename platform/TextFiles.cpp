@@ -1,9 +1,9 @@
 #include "TextFiles.h"
 
 #include "common/CodePage.h"
+#include "common/SafeWrite.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace trevano {
@@ -20,14 +20,13 @@ std::optional<QString> ReadTextFile(const QString& path) {
 }
 
 bool WriteTextFile(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteBytesFile(path, text.toUtf8());
+}
+
+bool WriteBytesFile(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return false;
+    return WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace trevano

@@ -1,6 +1,8 @@
 #pragma once
-// Reading help texts and writing text exports.
+// Reading help texts; writing text exports and other files through the
+// suite's one safe writer (common/SafeWrite.h).
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -13,5 +15,7 @@ std::optional<QString> ReadTextFile(const QString& path);
 // Writes the text as UTF-8, atomically: the old file stays whole when the
 // write fails.
 bool WriteTextFile(const QString& path, const QString& text);
+// Writes the bytes as they are, atomically.
+bool WriteBytesFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace trevano

@@ -2,6 +2,7 @@
 // file reads zero-filled, a write is atomic and keeps bytes after record 1.
 
 #include "common/CabinetRecord.h"
+#include "tests/support/WriteFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -137,21 +138,20 @@ TEST_F(RecordFile, FailedWriteReturnsFalse) {
 
 TEST_F(RecordFile, FailedWriteLeavesTheOldFileWhole) {
     const fs::path p = dir_ / "A1.cbe";
-    const std::vector<std::uint8_t> old(511, 0x5A);
+    const std::vector<std::uint8_t> old(1100, 0x5A);  // record 1 and more after it
     Put(p, old);
-    // A read-only folder: the temporary file cannot be made. Root ignores
-    // the permission, so only check the outcome when the write was refused.
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool written = WriteRecordFile(p, Sample());
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    if (!written) {
-        EXPECT_EQ(Bytes(p), old);
-        EXPECT_EQ(EntriesIn(dir_), 1u);
-    } else {
-        const RecordBytes expected = EncodeCabinetRecord(Sample());
-        const auto bytes = Bytes(p);
-        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), expected.begin(), expected.end()));
+    {
+        const testsupport::ScopedFileSizeLimit limit(600);
+        EXPECT_FALSE(WriteRecordFile(p, Sample()));
     }
+    EXPECT_EQ(Bytes(p), old);
+    EXPECT_EQ(EntriesIn(dir_), 1u);
+
+    const testsupport::ScopedReadOnlyFolder readOnly(dir_);
+    if (!readOnly.refuses()) GTEST_SKIP() << "this system writes into a read-only folder";
+    EXPECT_FALSE(WriteRecordFile(p, Sample()));
+    EXPECT_EQ(Bytes(p), old);
+    EXPECT_EQ(EntriesIn(dir_), 1u);
 }
 
 TEST_F(RecordFile, WriteKeepsTheFilePermissions) {

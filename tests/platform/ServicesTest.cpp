@@ -7,10 +7,13 @@
 #include "platform/Printer.h"
 #include "platform/TextFiles.h"
 #include "platform/doubles/TestDoubles.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/WriteFailures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,6 +72,21 @@ TEST(QtPrinter, WritesAReadablePdfIntoThePrintFolder) {
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.contains("/Count 2"));  // two pages
+}
+
+// The document is written whole when it ends, or not at all.
+TEST(QtPrinter, APdfThatCannotBeWrittenIsAFailedPrint) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("prints");
+    qputenv("TREVANO_PRINT_DIR", folder.toUtf8());
+    QtPrinter printer;
+    auto job = printer.begin("Cut list");
+    qunsetenv("TREVANO_PRINT_DIR");
+    ASSERT_TRUE(job);
+    job->print("CUT LIST");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_FALSE(job->end());
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST(QtPrinter, AnUnwritablePrintFolderGivesNoJob) {
@@ -179,6 +197,20 @@ TEST(Paths, FixedWindowsPathsMapIntoTheProgramFolder) {
     EXPECT_EQ(paths.fixedPath("C:\\VELDORS\\QXWIN\\RECKONPAD.TXT"), dir.filePath("RECKONPAD.TXT"));
 }
 
+// Every help text the programs read lies in the built program folder under
+// the name they look for.
+TEST(Paths, TheProgramFolderHoldsEveryHelpText) {
+    const QString folder = testsupport::BuiltProgramFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    const Paths paths(folder);
+    for (const QString& file : {paths.existingFile("KMANUAL.TXT"), paths.existingFile("PANNEL.TXT"),
+                                paths.fixedPath("C:\\VELDORS\\QXWIN\\TALLIES.TXT"),
+                                paths.fixedPath("C:\\VELDORS\\QXWIN\\RECKONPAD.TXT")}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_TRUE(ReadTextFile(file));
+    }
+}
+
 TEST(TextFiles, ReadsUtf8OrWindows1252AndWritesWhole) {
     QTemporaryDir dir;
     const QString utf8 = dir.filePath("a.txt"), latin = dir.filePath("b.txt");
@@ -193,6 +225,28 @@ TEST(TextFiles, ReadsUtf8OrWindows1252AndWritesWhole) {
     // A failed write leaves the old file whole.
     EXPECT_FALSE(WriteTextFile(dir.filePath("a.txt/inside"), "x"));
     EXPECT_EQ(ReadTextFile(utf8), QString::fromUtf8("34 \xC2\xBD\n"));
+}
+
+// A text export that fails for real (a full disk or a size limit, a folder
+// that may not be written) says so and leaves the old export whole.
+TEST(TextFiles, AFailedWriteLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CUTLIST.txt");
+    const QString old(8000, 'o');
+    const auto onDisk = [&] { return ReadTextFile(path).value_or(QString()).toStdString(); };
+    ASSERT_TRUE(WriteTextFile(path, old));
+    {
+        const testsupport::ScopedFileSizeLimit limit(2048);
+        EXPECT_FALSE(WriteTextFile(path, QString(8000, 'n')));
+    }
+    EXPECT_EQ(onDisk(), old.toStdString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CUTLIST.txt"});
+
+    const testsupport::ScopedReadOnlyFolder readOnly(dir.path().toStdString());
+    if (!readOnly.refuses()) GTEST_SKIP() << "this system writes into a read-only folder";
+    EXPECT_FALSE(WriteTextFile(path, QStringLiteral("new")));
+    EXPECT_EQ(onDisk(), old.toStdString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CUTLIST.txt"});
 }
 
 TEST(Drives, RootFirstAndEachDriveRemembersItsFolder) {

@@ -1,9 +1,12 @@
 // The help window: its text, its life beside the calculator, and its prints.
+#include <QDir>
 #include <QTextCursor>
 #include <vector>
 
 #include "ReckonpadFixture.h"
+#include "platform/TextFiles.h"
 #include "platform/Twips.h"
+#include "tests/support/ProgramFolder.h"
 
 namespace reckonpad::testing {
 namespace {
@@ -171,6 +174,21 @@ TEST_F(HelpWindow, LeavesTheCalculatorStateAlone) {
     openHelp();
     clickAll("equals");
     EXPECT_EQ(shown(window().DECIMALL), " 8");
+}
+
+// The help text shipped beside the program is the one the window shows.
+TEST(ShippedHelp, ShowsTheHelpTextOfTheBuiltProgramFolder) {
+    const QString folder = trevano::testsupport::BuiltProgramFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    const std::optional<QString> shipped = trevano::ReadTextFile(QDir(folder).filePath(QStringLiteral("RECKONPAD.TXT")));
+    ASSERT_TRUE(shipped);
+    trevano::TestServices doubles(folder);
+    ReckonpadProgram program(doubles.services(), [] {});
+    program.start();
+    program.openHelp();
+    ASSERT_NE(program.helpWindow(), nullptr);
+    EXPECT_EQ(program.helpWindow()->Text1->toPlainText(), QString(*shipped).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(program.helpWindow()->Text1->toPlainText().startsWith(QStringLiteral("RECKONPAD - SHOP CALCULATOR")));
 }
 
 }  // namespace
