@@ -1,5 +1,6 @@
 #include "Events.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -31,8 +32,40 @@ bool WithinOneWindow(Qt::FocusReason reason) {
 }  // namespace
 
 void OnLostFocus(QWidget* control, std::function<void()> handler) {
-    Hook(control, [handler = std::move(handler)](QEvent* e) {
-        if (e->type() == QEvent::FocusOut && WithinOneWindow(static_cast<QFocusEvent*>(e)->reason())) handler();
+    // Whether the control lost the focus to something outside its window (a
+    // popup, a menu, another window) and has not had it back since.
+    auto away = std::make_shared<bool>(false);
+    Hook(control, [control, away, handler = std::move(handler)](QEvent* e) {
+        switch (e->type()) {
+        case QEvent::FocusOut: {
+            // Where the focus goes decides, not why: by now Qt has made the
+            // new control the focus widget (it stays the old one while a
+            // popup takes the keyboard, and is none while another window
+            // takes it).
+            QWidget* next = QApplication::focusWidget();
+            const bool toAnotherControl = next && next != control && next->window() == control->window() &&
+                                          !QApplication::activePopupWidget();
+            *away = !toAnotherControl;
+            if (toAnotherControl) handler();
+            break;
+        }
+        case QEvent::FocusIn:
+            *away = false;
+            break;
+        case QEvent::WindowActivate: {
+            // Back in a window whose focus moved on to another control while
+            // it was not active (Qt sends no focus events then): that move
+            // left the control.
+            QWidget* next = control->window()->focusWidget();
+            if (*away && next && next != control) {
+                *away = false;
+                handler();
+            }
+            break;
+        }
+        default:
+            break;
+        }
         return false;
     });
 }

@@ -3,7 +3,10 @@
 // control, KeyDown and KeyPress handlers, and the window's unload.
 //
 // LostFocus fires only when the focus moves to another control of the same
-// window (not when another window is activated or a popup opens). GotFocus
+// window: a popup, a context menu or another window taking the focus for a
+// moment is no leaving, and the control that gets the focus back has not
+// been left. A move to another control made while the window was not active
+// is a leaving, seen when the window is active again. GotFocus
 // handlers run after the focus event, so a mouse click does not undo a
 // selection they make; they run also for a focus set while the window was
 // not yet active, but not when the window is merely activated again.

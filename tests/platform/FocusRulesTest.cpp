@@ -4,7 +4,12 @@
 #include "platform/Events.h"
 #include "platform/Form.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QClipboard>
+#include <QMenu>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -139,4 +144,103 @@ TEST(FocusRules, GotFocusRunsForAFocusGivenBeforeTheWindowIsActive) {
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(box->selectedText(), QString());
+}
+
+namespace {
+
+void OpenContextMenu(QLineEdit* box) {
+    const QPoint at = box->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QCoreApplication::sendEvent(box, &menu);
+}
+
+QAction* Action(QWidget* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text().remove('&').startsWith(text)) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+// A context menu, a popup or another window taking the focus for a moment is
+// no leaving of the box: the typing goes on where it was. Moving on to
+// another box of the window afterwards is one leaving.
+TEST(FocusRules, APopupOrAnotherWindowIsNoLeaving) {
+    const std::vector<std::pair<const char*, std::function<void(BoxAndButton&)>>> interruptions = {
+        {"context menu closed with Escape",
+         [](BoxAndButton& f) {
+             OpenContextMenu(f.box);
+             QTRY_VERIFY(QApplication::activePopupWidget());
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+         }},
+        {"context menu's Paste",
+         [](BoxAndButton& f) {
+             QApplication::clipboard()->setText(QStringLiteral("2"));
+             OpenContextMenu(f.box);
+             QTRY_VERIFY(QApplication::activePopupWidget());
+             QWidget* menu = QApplication::activePopupWidget();
+             QAction* paste = Action(menu, QStringLiteral("Paste"));
+             ASSERT_NE(paste, nullptr);
+             paste->trigger();
+             menu->close();
+         }},
+        {"a popup with a box of its own",
+         [](BoxAndButton& f) {
+             QWidget popup(&f.form, Qt::Popup);
+             auto* inside = new QLineEdit(&popup);
+             popup.show();
+             inside->setFocus(Qt::PopupFocusReason);
+             QTRY_VERIFY(inside->hasFocus());
+             QTest::keyClicks(inside, "x");
+             popup.close();
+         }},
+        {"another window",
+         [](BoxAndButton& f) {
+             Form elsewhere;
+             elsewhere.setAttribute(Qt::WA_DeleteOnClose, false);
+             auto* box = new QLineEdit(&elsewhere);
+             elsewhere.show();
+             elsewhere.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+             box->setFocus(Qt::MouseFocusReason);
+             f.form.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+         }},
+    };
+    for (const auto& [what, interrupt] : interruptions) {
+        SCOPED_TRACE(what);
+        BoxAndButton f;
+        f.box->setText(QStringLiteral("36 1/"));
+        interrupt(f);
+        // The windowing system gives the window its activation back (the
+        // offscreen one leaves that to us).
+        f.form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+        EXPECT_TRUE(f.events.isEmpty()) << f.events.join(',').toStdString();
+        EXPECT_TRUE(f.box->hasFocus());
+        EXPECT_TRUE(f.box->text().startsWith(QStringLiteral("36 1/")));
+        f.other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f.events, QStringList({"LostFocus"}));
+        EXPECT_EQ(f.stored, f.box->text());
+    }
+}
+
+// The focus moved on to another box while the window was not active (a click
+// into a window that the windowing system did not activate): the box was
+// left, and its leave runs once the window is active, before anything else.
+TEST(FocusRules, AMoveMadeWhileTheWindowWasInactiveIsALeaving) {
+    BoxAndButton f;
+    f.box->setText(QStringLiteral("36 1/2"));
+    Form elsewhere;
+    elsewhere.setAttribute(Qt::WA_DeleteOnClose, false);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    f.other->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(f.events.isEmpty());
+    f.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+    EXPECT_EQ(f.events, QStringList({"LostFocus"}));
+    EXPECT_EQ(f.stored, QStringLiteral("36 1/2"));
+    EXPECT_TRUE(f.other->hasFocus());
 }
