@@ -1,0 +1,58 @@
+#include "JobFiles.h"
+
+#include "FileStart.h"
+
+namespace trevano {
+namespace {
+
+std::string_view TrimmedEntry(std::string_view entry) {
+    std::size_t begin = 0;
+    std::size_t end = entry.size();
+    while (begin < end && entry[begin] == ' ') ++begin;
+    while (end > begin && entry[end - 1] == ' ') --end;
+    return entry.substr(begin, end - begin);
+}
+
+}  // namespace
+
+std::string JobEntryPath(std::string_view entry) { return std::string(TrimmedEntry(entry)); }
+
+bool HasEnding(std::string_view path, std::string_view ending) {
+    if (path.size() < ending.size()) return false;
+    const std::string_view tail = path.substr(path.size() - ending.size());
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < ending.size(); ++i)
+        if (upper(tail[i]) != upper(ending[i])) return false;
+    return true;
+}
+
+bool ReadWholeRecord(std::string_view entry, std::span<std::uint8_t> record) {
+    const std::string path(TrimmedEntry(entry));
+    if (path.empty()) return false;
+    const FileStartRead read = ReadFileStart(path.c_str(), record);
+    return read.status == RecordFileStatus::Ok && read.size == record.size();
+}
+
+bool CabinetCanBeListed(const CabinetRecord& record) {
+    return Trimmed(record.CabinetType) != "SD" || record.RemainingDrawers >= 1;
+}
+
+std::optional<CabinetRecord> ReadJobCabinet(std::string_view entry) {
+    if (!HasEnding(TrimmedEntry(entry), kCabinetFileEnding)) return std::nullopt;
+    RecordBytes bytes{};
+    if (!ReadWholeRecord(entry, bytes)) return std::nullopt;
+    CabinetRecord record = DecodeCabinetRecord(bytes);
+    if (!CabinetCanBeListed(record)) return std::nullopt;
+    return record;
+}
+
+std::string UnreadableFilesMessage(const std::vector<std::string>& names) {
+    std::string message(kUnreadableFilesHeading);
+    for (const std::string& name : names) {
+        message += '\n';
+        message += name;
+    }
+    return message;
+}
+
+}  // namespace trevano

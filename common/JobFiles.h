@@ -1,0 +1,64 @@
+#pragma once
+// The files of a job list, as Stilecraft and Tallybook read them: which
+// entries can be read, and the one message that names those left out.
+//
+// Each entry of a job list is a full path. It is opened as listed (trimmed
+// of blanks, its case kept); only the test of its ending ignores case. An
+// entry that cannot be used keeps its place in the job (its row stays
+// empty), is left out of the lists, and is named in the message when the
+// processing ends:
+//
+//   std::vector<std::string> leftOut;
+//   for (const std::string& entry : entries) {
+//       const std::optional<CabinetRecord> record = ReadJobCabinet(entry);
+//       if (!record) { leftOut.push_back(JobEntryPath(entry)); continue; }
+//       ...
+//   }
+//   if (!leftOut.empty()) show(UnreadableFilesMessage(leftOut), kUnreadableFilesTitle);
+
+#include "CabinetRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trevano {
+
+inline constexpr std::string_view kCabinetFileEnding = ".CBE";
+
+// The entry trimmed of blanks: the path that is opened and the name that the
+// message shows.
+std::string JobEntryPath(std::string_view entry);
+
+// Whether path ends in ending, without regard to case (".cbe" ends in ".CBE").
+bool HasEnding(std::string_view path, std::string_view ending);
+
+// Fills record with the first record.size() bytes of a listed file; false
+// for a missing file, one shorter than the record, or one that cannot be
+// read (a folder, no permission). Never creates the file.
+bool ReadWholeRecord(std::string_view entry, std::span<std::uint8_t> record);
+
+// Whether a cabinet read whole can be listed: a stack of drawers ("SD") needs
+// at least one remaining drawer (its drawer heights are shared among them).
+bool CabinetCanBeListed(const CabinetRecord& record);
+
+// A listed saved cabinet as its record, when the job can use it: the entry
+// ends in ".CBE", the file holds a whole 511-byte record, and
+// CabinetCanBeListed holds. No value otherwise.
+std::optional<CabinetRecord> ReadJobCabinet(std::string_view entry);
+
+inline constexpr std::string_view kUnreadableFilesTitle = "DATA ERROR";
+inline constexpr std::string_view kUnreadableFilesHeading =
+    "THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:";
+
+// The heading, then each name on a line of its own:
+// "THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:\n/job/A.CBE\n/job/B.CBE".
+// Shown with the exclamation icon, OK and kUnreadableFilesTitle, only when
+// names is not empty.
+std::string UnreadableFilesMessage(const std::vector<std::string>& names);
+
+}  // namespace trevano

@@ -1,0 +1,73 @@
+#include "ComputeCabinetParts.h"
+
+#include "FrameAndPanelGroup.h"
+
+namespace trevano::stilecraft {
+namespace {
+
+GroupInputs DoorGroup(const PanelDoorStandards& s, float N, float W, float H) {
+    return {N, W, H,
+            s.DoorStileW, s.DoorTopRailW, s.DoorBotRailW,
+            s.DoorCtrStileW, s.DoorCtrRailW,
+            s.DoorMaxWidth, s.DoorMaxHeight,
+            s.CutterDepth, s.PanelClearance, s.DoorConstruction};
+}
+
+GroupInputs FrontGroup(const PanelDoorStandards& s, float N, float W, float H) {
+    return {N, W, H,
+            s.FrontStileW, s.FrontTopRailW, s.FrontBotRailW,
+            s.FrontCtrStileW, s.FrontCtrRailW,
+            s.FrontMaxWidth, s.FrontMaxHeight,
+            s.CutterDepth, s.PanelClearance, s.FrontConstruction};
+}
+
+PartGroup Rule(const GroupInputs& g, bool automatic) { return automatic ? AutomaticRule(g) : PlainRule(g); }
+
+void ComputeDoors(const std::string& type, const CabSizesRow& c, const PanelDoorStandards& s,
+                  const StyleFlags& styles, DoorPartsRow& doors) {
+    if (type == "SD") return;
+    if (type == "IND" && c.DoorCount == 0) return;
+    if (styles.DoorStyle != kPanelStyle) return;
+    const bool automatic = styles.AutoCenterDoors;
+    if (type == "OC") {
+        // Two doors of unequal widths, one of each, the same height.
+        doors[0] = Rule(DoorGroup(s, 1, c.OCSize1, c.DoorHeight), automatic);
+        doors[1] = Rule(DoorGroup(s, 1, c.OCSize2, c.DoorHeight), automatic);
+    } else {
+        doors[0] = Rule(DoorGroup(s, c.DoorCount, c.DoorWidth, c.DoorHeight), automatic);
+    }
+}
+
+void ComputeFronts(const std::string& type, const CabSizesRow& c, const PanelDoorStandards& s,
+                   const StyleFlags& styles, FrontPartsRow& fronts) {
+    // A stack of drawers may have no top front and still list the others.
+    if (c.Front1Height == 0 && type != "SD") return;
+    if (type == "IND" && c.Front1Count == 0) return;
+    if (type == "O") return;
+    if (styles.FrontStyle != kPanelStyle) return;
+    const bool automatic = styles.AutoCenterFronts;
+    // The groups share one front width; an "OC" takes its own widths for
+    // groups 1 and 2, and group 3 keeps the width that stands then.
+    float width = c.FrontWidth;
+    if (c.Front1Count > 0) {
+        if (type == "OC") width = c.OCSize1;
+        fronts[0] = Rule(FrontGroup(s, c.Front1Count, width, c.Front1Height), automatic);
+    }
+    if (c.Front2Count > 0) {
+        if (type == "OC") width = c.OCSize2;
+        fronts[1] = Rule(FrontGroup(s, c.Front2Count, width, c.Front2Height), automatic);
+    }
+    if (c.Front3Count > 0) fronts[2] = Rule(FrontGroup(s, c.Front3Count, width, c.Front3Height), automatic);
+}
+
+}  // namespace
+
+void ComputeCabinetParts(const CabInfoRow& info, const CabSizesRow& sizes, const PanelDoorStandards& standards,
+                         const StyleFlags& styles, DoorPartsRow& doors, FrontPartsRow& fronts) {
+    doors = DoorPartsRow{};
+    fronts = FrontPartsRow{};
+    ComputeDoors(info.CabinetType, sizes, standards, styles, doors);
+    ComputeFronts(info.CabinetType, sizes, standards, styles, fronts);
+}
+
+}  // namespace trevano::stilecraft

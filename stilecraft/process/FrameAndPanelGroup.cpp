@@ -1,0 +1,112 @@
+// The two rules of a group. Inputs are singles; every formula is evaluated
+// in double and rounded once where its cell is stored. The splits n and m
+// are whole numbers held as singles, found from the single-precision
+// quotients.
+
+#include "FrameAndPanelGroup.h"
+
+#include "PanelDoorStandards.h"
+#include "StoredSingle.h"
+
+#include <cmath>
+
+namespace trevano::stilecraft {
+namespace {
+
+void SetCounts(PartGroup& p, double N) {
+    p.StileCount = StoredSingle(2 * N);
+    p.TopRailCount = StoredSingle(N);
+    p.BottomRailCount = StoredSingle(N);
+}
+
+// Centre parts in one door across (or down): the quotient is taken in single
+// precision; its whole part, less 1 when it is whole, so that the parts
+// divide the door into the fewest pieces none larger than the maximum.
+float CentreSplits(float size, float maximum) {
+    const float quotient = size / maximum;  // single division: an overflow gives an infinity
+    float whole = std::floor(quotient);
+    if (quotient == whole) whole -= 1;
+    return whole;
+}
+
+}  // namespace
+
+PartGroup PlainRule(const GroupInputs& g) {
+    const double N = g.N, W = g.W, H = g.H, SW = g.SW, TRW = g.TRW, BRW = g.BRW, CD = g.CD, PC = g.PC;
+    PartGroup p;
+    SetCounts(p, N);
+    if (g.Construction == kRailsBetweenStiles) {
+        p.StileLength = StoredSingle(H);
+        p.RailLength = StoredSingle(W - 2 * (SW - CD));
+    } else if (g.Construction == kStilesBetweenRails) {
+        p.StileLength = StoredSingle(H - TRW - BRW + 2 * CD);
+        p.RailLength = StoredSingle(W);
+    }
+    p.PanelCount = StoredSingle(N);
+    p.PanelWidth = StoredSingle(W - 2 * (SW - CD) - PC);
+    p.PanelHeight = StoredSingle(H - TRW - BRW + 2 * CD - PC);
+    return p;
+}
+
+PartGroup AutomaticRule(const GroupInputs& g) {
+    const double N = g.N, W = g.W, H = g.H, SW = g.SW, TRW = g.TRW, BRW = g.BRW;
+    const double CSW = g.CSW, CRW = g.CRW, CD = g.CD, PC = g.PC;
+    const bool across = g.MaxW < g.W;
+    const bool down = g.MaxH < g.H;
+    const double n = across ? CentreSplits(g.W, g.MaxW) : 0.0;
+    const double m = down ? CentreSplits(g.H, g.MaxH) : 0.0;
+    // One panel opening between the stiles and centre stiles, and between
+    // the rails and centre rails.
+    const double GW = (W - 2 * SW - n * CSW) / (n + 1);
+    const double GH = (H - TRW - BRW - m * CRW) / (m + 1);
+    const double between = H - TRW - BRW + 2 * CD;  // a stile that fits between the rails
+    const double railBetween = W - 2 * (SW - CD);   // a rail that fits between the stiles
+
+    PartGroup p;
+    SetCounts(p, N);
+    if (g.Construction == kRailsBetweenStiles) {
+        p.StileLength = StoredSingle(H);
+        p.RailLength = StoredSingle(railBetween);
+        if (across) {
+            // Centre stiles run between the rails; centre rails fit between
+            // the stiles and centre stiles.
+            p.CtrStileCount = StoredSingle(n * N);
+            p.CtrStileLength = StoredSingle(between);
+            if (down) {
+                p.CtrRailCount = StoredSingle((n + 1) * m * N);
+                p.CtrRailLength = StoredSingle(GW + 2 * CD);
+            }
+        } else if (down) {
+            p.CtrRailCount = StoredSingle(m * N);
+            p.CtrRailLength = StoredSingle(W - 2 * SW + 2 * CD);
+        }
+    } else {
+        p.StileLength = StoredSingle(between);
+        p.RailLength = StoredSingle(W);
+        if (down) {
+            // Centre rails run between the stiles; centre stiles fit between
+            // the rails and centre rails.
+            p.CtrRailCount = StoredSingle(m * N);
+            p.CtrRailLength = StoredSingle(W - 2 * SW + 2 * CD);
+            if (across) {
+                p.CtrStileCount = StoredSingle((m + 1) * n * N);
+                p.CtrStileLength = StoredSingle(GH + 2 * CD);
+            }
+        } else if (across) {
+            p.CtrStileCount = StoredSingle(n * N);
+            p.CtrStileLength = StoredSingle(between);
+        }
+    }
+
+    // Panels, by the centre counts just stored. A negative count (only a
+    // negative N gives one) leaves the panel cells at 0.
+    if (p.CtrStileCount < 0 || p.CtrRailCount < 0) return p;
+    const bool stiles = p.CtrStileCount > 0;
+    const bool rails = p.CtrRailCount > 0;
+    p.PanelCount = StoredSingle((stiles ? n + 1 : 1) * (rails ? m + 1 : 1) * N);
+    p.PanelWidth = StoredSingle(stiles ? GW + 2 * CD - PC : railBetween - PC);
+    p.PanelHeight = StoredSingle(rails ? GH + 2 * CD - PC : between - PC);
+    return p;
+}
+
+}  // namespace trevano::stilecraft

@@ -1,0 +1,77 @@
+#pragma once
+// The shop's panel-door standards, "PDSTDS.DAT" in the program folder: one
+// 67-byte record. In memory the same fields in the same order; the codes
+// are single characters ('\0' for a code never written, as in a file of
+// zeros).
+//
+// offset  field                 offset  field
+//   0     DoorStileW              41    FrontConstruction ('R' or 'S')
+//   4     DoorTopRailW            42    CutterDepth
+//   8     DoorBotRailW            46    PanelClearance
+//  12     DoorCtrStileW           50    DoorMaxWidth
+//  16     DoorCtrRailW            54    DoorMaxHeight
+//  20     DoorConstruction        58    FrontMaxWidth
+//  21     FrontStileW             62    FrontMaxHeight
+//  25..37 FrontTopRailW, FrontBotRailW, FrontCtrStileW, FrontCtrRailW
+//  66     Units ('D' decimal inches, 'F' fractional inches, 'M' millimetres)
+
+#include "common/CabinetRecord.h"  // RecordFileStatus
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace trevano::stilecraft {
+
+inline constexpr std::string_view kPanelDoorStandardsFileName = "PDSTDS.DAT";
+inline constexpr std::size_t kPanelDoorStandardsSize = 67;
+
+// Construction codes: the stiles run the full height and the rails fit
+// between them ('R'), or the rails run the full width ('S').
+inline constexpr char kRailsBetweenStiles = 'R';
+inline constexpr char kStilesBetweenRails = 'S';
+
+struct PanelDoorStandards {
+    float DoorStileW = 0;
+    float DoorTopRailW = 0;
+    float DoorBotRailW = 0;
+    float DoorCtrStileW = 0;
+    float DoorCtrRailW = 0;
+    char DoorConstruction = '\0';
+    float FrontStileW = 0;
+    float FrontTopRailW = 0;
+    float FrontBotRailW = 0;
+    float FrontCtrStileW = 0;
+    float FrontCtrRailW = 0;
+    char FrontConstruction = '\0';
+    float CutterDepth = 0;
+    float PanelClearance = 0;
+    float DoorMaxWidth = 0;
+    float DoorMaxHeight = 0;
+    float FrontMaxWidth = 0;
+    float FrontMaxHeight = 0;
+    char Units = '\0';
+
+    bool operator==(const PanelDoorStandards&) const = default;
+};
+
+using PanelDoorStandardsBytes = std::array<std::uint8_t, kPanelDoorStandardsSize>;
+
+PanelDoorStandardsBytes EncodePanelDoorStandards(const PanelDoorStandards& standards);
+// Bytes missing from a short input read as zero.
+PanelDoorStandards DecodePanelDoorStandards(std::span<const std::uint8_t> bytes);
+
+struct PanelDoorStandardsRead {
+    RecordFileStatus status = RecordFileStatus::Missing;
+    PanelDoorStandards standards;  // zeros when missing or unreadable
+};
+// Reads record 1 of the file. Never creates it: a missing file, like an
+// empty one, reads as zeros (every width 0, the codes '\0'), and a short one
+// as zeros past its end. Unreadable (a folder, no permission) also gives
+// zeros; the caller says so.
+PanelDoorStandardsRead ReadPanelDoorStandardsFile(const std::filesystem::path& path);
+
+}  // namespace trevano::stilecraft
