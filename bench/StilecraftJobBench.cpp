@@ -4,6 +4,7 @@
 
 #include "common/CabinetRecord.h"
 #include "stilecraft/process/ProcessJob.h"
+#include "tests/stilecraft_core/ShopStandards.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,20 +68,6 @@ const GeneratedJob& Job() {
     return job;
 }
 
-PanelDoorStandards Shop() {
-    PanelDoorStandards s;
-    s.DoorStileW = s.DoorTopRailW = s.DoorBotRailW = 2.25f;
-    s.FrontStileW = s.FrontTopRailW = s.FrontBotRailW = 2.25f;
-    s.DoorCtrStileW = s.DoorCtrRailW = s.FrontCtrStileW = s.FrontCtrRailW = 3;
-    s.CutterDepth = 0.375f;
-    s.PanelClearance = 0.125f;
-    s.DoorMaxWidth = s.FrontMaxWidth = 18;
-    s.DoorMaxHeight = s.FrontMaxHeight = 30;
-    s.DoorConstruction = 'R';
-    s.FrontConstruction = 'S';
-    return s;
-}
-
 void BM_PlainRead(benchmark::State& state) {
     const GeneratedJob& job = Job();
     std::vector<char> record(kCabinetRecordSize);
@@ -97,7 +84,7 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAg
 
 void BM_ReadAndComputeJob(benchmark::State& state) {
     const GeneratedJob& job = Job();
-    const PanelDoorStandards standards = Shop();
+    const PanelDoorStandards standards = testing::ShopStandards('R', 'S');
     for (auto _ : state) {
         ProcessedJob processed = ProcessJob(job.entries, standards, {true, true, true});
         benchmark::DoNotOptimize(processed.tables.DoorParts.data());

@@ -3,6 +3,7 @@
 
 #include "stilecraft/process/ComputeCabinetParts.h"
 #include "stilecraft/process/FrameAndPanelGroup.h"
+#include "ShopStandards.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ void PrintTo(const PartGroup& p, std::ostream* os) {
 }
 
 namespace {
+
+using testing::ShopStandards;
 
 // The shop of the worked cases: stiles and rails 2 1/4, centre parts 3,
 // cutter depth 3/8, panel clearance 1/8, no centre stile up to 18 wide, no
@@ -150,20 +153,6 @@ TEST(FrameAndPanel, ValuesBeyondSingleRangeAreStoredAsZero) {
 
 // ---------------------------------------------------------------------------
 // A cabinet: which groups are computed.
-
-PanelDoorStandards ShopStandards(char doors, char fronts) {
-    PanelDoorStandards s;
-    s.DoorStileW = s.DoorTopRailW = s.DoorBotRailW = 2.25f;
-    s.FrontStileW = s.FrontTopRailW = s.FrontBotRailW = 2.25f;
-    s.DoorCtrStileW = s.DoorCtrRailW = s.FrontCtrStileW = s.FrontCtrRailW = 3;
-    s.CutterDepth = 0.375f;
-    s.PanelClearance = 0.125f;
-    s.DoorMaxWidth = s.FrontMaxWidth = 18;
-    s.DoorMaxHeight = s.FrontMaxHeight = 30;
-    s.DoorConstruction = doors;
-    s.FrontConstruction = fronts;
-    return s;
-}
 
 StyleFlags Panels(bool automatic) { return {kPanelStyle, kPanelStyle, automatic, automatic}; }
 

@@ -2,6 +2,7 @@
 // extra-door entries, the styles, and the files that are left out.
 
 #include "JobFolder.h"
+#include "ShopStandards.h"
 #include "common/JobFiles.h"
 #include "stilecraft/process/JobRows.h"
 #include "stilecraft/process/ProcessJob.h"
@@ -23,6 +24,7 @@ void PrintTo(const CabSizesRow& r, std::ostream* os) {
 namespace {
 
 using testing::JobFolder;
+using testing::ShopStandards;
 
 CabinetRecord Cabinet(const char* type, const char* id = "K1") {
     CabinetRecord r{};
@@ -142,19 +144,9 @@ TEST(JobList, EmptyWhenItHasNoEntries) {
 
 using ReadJob = JobFolder;
 
-PanelDoorStandards PanelShop() {
-    PanelDoorStandards s;
-    s.DoorStileW = s.DoorTopRailW = s.DoorBotRailW = 2.25f;
-    s.FrontStileW = s.FrontTopRailW = s.FrontBotRailW = 2.25f;
-    s.CutterDepth = 0.375f;
-    s.PanelClearance = 0.125f;
-    s.DoorConstruction = s.FrontConstruction = 'R';
-    return s;
-}
-
 TEST_F(ReadJob, OneCabinetGivesOneRowAndItsParts) {
     const std::string path = PutCabinet("SINK.CBE", Cabinet("B2D1D"));
-    const ProcessedJob job = ProcessJob({path}, PanelShop(), {true, true, false});
+    const ProcessedJob job = ProcessJob({path}, ShopStandards(), {true, true, false});
     ASSERT_EQ(job.tables.Rows(), 1u);
     EXPECT_TRUE(job.tables.Read[0]);
     EXPECT_TRUE(job.leftOut.empty());
@@ -164,7 +156,7 @@ TEST_F(ReadJob, OneCabinetGivesOneRowAndItsParts) {
     EXPECT_EQ(job.tables.DoorParts[0][0].StileLength, 22.5f);
     EXPECT_EQ(job.tables.FrontParts[0][0].PanelCount, 1);
     EXPECT_EQ(job.styles, (StyleFlags{'P', 'P', false, false}));
-    EXPECT_EQ(job.standards, PanelShop());
+    EXPECT_EQ(job.standards, ShopStandards());
 }
 
 // Paths are opened as listed; only the ending ignores case. The same file
@@ -179,7 +171,7 @@ TEST_F(ReadJob, PathsOpenAsListedAndEndingsIgnoreCase) {
         a.DoorHeight = 20;
         return a;
     }());
-    const ProcessedJob job = ProcessJob({"  " + lower + " ", extra, lower}, PanelShop(), {});
+    const ProcessedJob job = ProcessJob({"  " + lower + " ", extra, lower}, ShopStandards(), {});
     ASSERT_EQ(job.tables.Rows(), 3u);
     EXPECT_TRUE(job.leftOut.empty());
     EXPECT_EQ(job.tables.CabInfo[0].CabinetID, "LOWER       ");
@@ -204,7 +196,7 @@ TEST_F(ReadJob, FilesThatCannotBeReadAreLeftOutAndNamed) {
     const std::string missing = PathOf("GONE.CBE");
     const std::vector<std::string> entries = {shortFile, good, shortExtra, stack, text, PathOf("FOLDER.CBE"), missing};
 
-    const ProcessedJob job = ProcessJob(entries, PanelShop(), {true, true, true});
+    const ProcessedJob job = ProcessJob(entries, ShopStandards(), {true, true, true});
     ASSERT_EQ(job.tables.Rows(), entries.size());
     EXPECT_EQ(job.leftOut, (std::vector<std::string>{shortFile, shortExtra, stack, text, PathOf("FOLDER.CBE"), missing}));
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -231,10 +223,8 @@ TEST_F(ReadJob, DamagedValuesNeverCrash) {
     r.DoorHeight = std::numeric_limits<float>::quiet_NaN();
     r.OHDoorCount = 32767;
     r.FrontHeight = -inf;
-    PanelDoorStandards s = PanelShop();
-    s.DoorCtrStileW = s.DoorCtrRailW = 3;
+    PanelDoorStandards s = ShopStandards();
     s.DoorMaxWidth = std::numeric_limits<float>::denorm_min();
-    s.DoorMaxHeight = 30;
     const ProcessedJob job = ProcessJob({PutCabinet("BAD.CBE", r)}, s, {true, true, true});
     ASSERT_TRUE(job.tables.Read[0]);
     const PartGroup& d = job.tables.DoorParts[0][0];
