@@ -1,16 +1,9 @@
-// One base cabinet from its saved bytes to its cut list: decode the record,
-// compute every part, build every line of the list its units ask for.
+// Base cabinets from their saved bytes to their cut lists.
 
+#include "bench/CabinetToCutlist.h"
 #include "boxdesk/logic/BaseCutlists.h"
-#include "common/CabinetRecord.h"
 #include "computations/BaseComputations.h"
 #include "tests/support/ExampleCabinets.h"
-
-#include <benchmark/benchmark.h>
-
-#include <array>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -19,9 +12,7 @@ using namespace trevano;
 // The reference cabinet of the tests, with sizes that are not whole
 // sixty-fourths, so the lists take their longer paths.
 CabinetRecord BenchCabinet(const char* type, const char* units, const char* sink) {
-    CabinetRecord c = testing::ExampleBaseCabinet();
-    SetText(c.CabinetType, type);
-    SetText(c.Units, units);
+    CabinetRecord c = testing::ExampleBaseCabinet({.type = type, .units = units});
     SetText(c.SinkBox, sink);
     c.CabinetLength = 30.1f;
     c.EndThickness = 0.73f;
@@ -41,49 +32,23 @@ std::vector<RecordBytes> SavedJob() {
 }
 
 void BM_BaseCabinetToCutlist(benchmark::State& state) {
-    const std::vector<RecordBytes> job = SavedJob();
-    std::size_t next = 0;
-    for (auto _ : state) {
-        CabinetRecord cabinet = DecodeCabinetRecord(job[next]);
-        PartSizes sizes;
-        BaseComputations(cabinet, sizes);
-        std::vector<std::string> lines = BaseCutlistLines(cabinet, sizes);
-        benchmark::DoNotOptimize(lines.data());
-        next = next + 1 == job.size() ? 0 : next + 1;
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.SetLabel("per cabinet: decode + compute + all lines");
+    bench::CabinetsToCutlist(state, SavedJob(), BaseComputations, BaseCutlistLines);
 }
 BENCHMARK(BM_BaseCabinetToCutlist);
 
 void BM_FractionalLines(benchmark::State& state) {
-    CabinetRecord cabinet = BenchCabinet("B2D2D", "F", "N");
-    PartSizes sizes;
-    BaseComputations(cabinet, sizes);
-    for (auto _ : state) benchmark::DoNotOptimize(FractionalBaseCutlistLines(cabinet, sizes).data());
+    bench::LinesOnly(state, BenchCabinet("B2D2D", "F", "N"), BaseComputations, FractionalBaseCutlistLines);
 }
 BENCHMARK(BM_FractionalLines);
 
 void BM_DecMetLines(benchmark::State& state) {
-    CabinetRecord cabinet = BenchCabinet("B2D2D", "D", "N");
-    PartSizes sizes;
-    BaseComputations(cabinet, sizes);
-    for (auto _ : state) benchmark::DoNotOptimize(DecMetBaseCutlistLines(cabinet, sizes).data());
+    bench::LinesOnly(state, BenchCabinet("B2D2D", "D", "N"), BaseComputations, DecMetBaseCutlistLines);
 }
 BENCHMARK(BM_DecMetLines);
 
 void BM_BaseComputations(benchmark::State& state) {
-    const CabinetRecord input = BenchCabinet("B2D1D", "D", "N");
-    for (auto _ : state) {
-        CabinetRecord cabinet = input;
-        PartSizes sizes;
-        BaseComputations(cabinet, sizes);
-        benchmark::DoNotOptimize(sizes);
-        benchmark::DoNotOptimize(cabinet);
-    }
+    bench::ComputationOnly(state, BenchCabinet("B2D1D", "D", "N"), BaseComputations);
 }
 BENCHMARK(BM_BaseComputations);
 
 }  // namespace
-
-BENCHMARK_MAIN();

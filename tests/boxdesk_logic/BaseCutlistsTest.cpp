@@ -3,30 +3,29 @@
 #include "boxdesk/logic/BaseCutlists.h"
 #include "common/CutlistLine.h"
 #include "computations/BaseComputations.h"
+#include "tests/boxdesk_logic/CutlistChecks.h"
 #include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace trevano {
 namespace {
 
-using Lines = std::vector<std::string>;
 using testing::ExampleBaseCabinet;
+using testing::Lines;
 
-Lines FractionalLinesOf(CabinetRecord cabinet) {
-    PartSizes sizes;
-    BaseComputations(cabinet, sizes);
-    return FractionalBaseCutlistLines(cabinet, sizes);
+const testing::CutlistKind kBase{BaseComputations, FractionalBaseCutlistLines, DecMetBaseCutlistLines};
+
+Lines FractionalLinesOf(const CabinetRecord& cabinet) {
+    return testing::ComputedLines(cabinet, BaseComputations, FractionalBaseCutlistLines);
 }
 
-Lines DecMetLinesOf(CabinetRecord cabinet) {
-    PartSizes sizes;
-    BaseComputations(cabinet, sizes);
-    return DecMetBaseCutlistLines(cabinet, sizes);
+Lines DecMetLinesOf(const CabinetRecord& cabinet) {
+    return testing::ComputedLines(cabinet, BaseComputations, DecMetBaseCutlistLines);
 }
 
 TEST(BaseCutlists, ExampleFractional) {
@@ -89,39 +88,11 @@ TEST(BaseCutlists, ExampleDecimal) {
 }
 
 TEST(BaseCutlists, UnitsChooseTheForm) {
-    CabinetRecord cabinet = ExampleBaseCabinet();
-    PartSizes sizes;
-    BaseComputations(cabinet, sizes);
-    for (const char* units : {"F", "D", "M", " "}) {
-        SCOPED_TRACE(units);
-        SetText(cabinet.Units, units);
-        const Lines expected = units[0] == 'F' ? FractionalBaseCutlistLines(cabinet, sizes)
-                                               : DecMetBaseCutlistLines(cabinet, sizes);
-        EXPECT_EQ(BaseCutlistLines(cabinet, sizes), expected);
-    }
-    EXPECT_NE(FractionalBaseCutlistLines(cabinet, sizes), DecMetBaseCutlistLines(cabinet, sizes));
+    testing::ExpectUnitsChooseTheForm(ExampleBaseCabinet(), kBase, BaseCutlistLines);
+    EXPECT_NE(FractionalLinesOf(ExampleBaseCabinet()), DecMetLinesOf(ExampleBaseCabinet()));
 }
 
-// Quantity and item name of each line ("2 Ends"), "" for an empty line.
-std::vector<std::string> Summary(const Lines& lines) {
-    std::vector<std::string> summary;
-    for (const std::string& line : lines) {
-        if (line.empty()) {
-            summary.emplace_back();
-            continue;
-        }
-        std::string quantity = line.substr(7, 10);
-        quantity.erase(quantity.find_last_not_of(' ') + 1);
-        summary.push_back(quantity + " " + line.substr(55));
-    }
-    return summary;
-}
-
-struct ListCase {
-    const char* name;
-    void (*change)(CabinetRecord&);
-    std::vector<std::string> summary;
-};
+using testing::ListCase;
 
 const std::vector<std::string> kExampleSummary = {
     "2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
@@ -241,21 +212,10 @@ const std::vector<ListCase> kListCases = {
 };
 
 TEST(BaseCutlists, ListsTheLinesEachCabinetHas) {
-    for (const ListCase& listCase : kListCases) {
-        SCOPED_TRACE(listCase.name);
-        CabinetRecord cabinet = ExampleBaseCabinet();
-        listCase.change(cabinet);
-        EXPECT_EQ(Summary(FractionalLinesOf(cabinet)), listCase.summary);
-        EXPECT_EQ(Summary(DecMetLinesOf(cabinet)), listCase.summary);
-    }
+    testing::ExpectEachListSummary(kListCases, ExampleBaseCabinet(), kBase);
 }
 
-struct LineCase {
-    const char* name;
-    void (*change)(CabinetRecord&);
-    bool fractional;
-    std::vector<std::string> lines;  // each must be in the list
-};
+using testing::LineCase;
 
 // Lines that only some cabinets list, as exact strings.
 const std::vector<LineCase> kLineCases = {
@@ -291,14 +251,26 @@ const std::vector<LineCase> kLineCases = {
 };
 
 TEST(BaseCutlists, LinesOfSomeCabinetsOnly) {
-    for (const LineCase& lineCase : kLineCases) {
-        SCOPED_TRACE(lineCase.name);
-        CabinetRecord cabinet = ExampleBaseCabinet();
-        lineCase.change(cabinet);
-        const Lines lines = lineCase.fractional ? FractionalLinesOf(cabinet) : DecMetLinesOf(cabinet);
-        for (const std::string& expected : lineCase.lines)
-            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
-    }
+    testing::ExpectEachListHoldsItsLines(kLineCases, ExampleBaseCabinet(), kBase);
+}
+
+// A kick whose length and extension add up beyond the range of a single is
+// listed with length 0, as the computations store such a sum, never as an
+// infinite text ("1.#INF"); so is a field of a damaged file that the list
+// reads directly.
+TEST(BaseCutlists, ValuesThatAreNotFiniteReadZero) {
+    CabinetRecord cabinet = ExampleBaseCabinet();
+    cabinet.CabinetLength = 3e38f;
+    cabinet.KickExtension = 3e38f;
+    cabinet.NailerHeight = std::numeric_limits<float>::quiet_NaN();
+    PartSizes sizes;
+    BaseComputations(cabinet, sizes);
+    const Lines decimal = DecMetBaseCutlistLines(cabinet, sizes);
+    const Lines fractional = FractionalBaseCutlistLines(cabinet, sizes);
+    EXPECT_EQ(decimal[3], "       1         4               X     0               Kick");
+    EXPECT_EQ(fractional[3], "       1         4               X     0               Kick");
+    EXPECT_EQ(decimal[5].substr(0, 29), "       1         0           ");
+    EXPECT_EQ(fractional[5].substr(0, 29), "       1         0           ");
 }
 
 // A text wider than its column is written whole and pushes the rest of the

@@ -2,7 +2,7 @@
 
 #include "boxdesk/logic/DrawerStackCutlists.h"
 #include "computations/SDComputations.h"
-#include "tests/boxdesk_logic/CutlistSummary.h"
+#include "tests/boxdesk_logic/CutlistChecks.h"
 #include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +15,17 @@
 namespace trevano {
 namespace {
 
-using Lines = std::vector<std::string>;
-using testing::CutlistSummary;
+using testing::Lines;
 using testing::ExampleDrawerStack;
 
-Lines FractionalLinesOf(CabinetRecord cabinet) {
-    PartSizes sizes;
-    SDComputations(cabinet, sizes);
-    return FractionalSDCutlistLines(cabinet, sizes);
+const testing::CutlistKind kDrawerStack{SDComputations, FractionalSDCutlistLines, DecMetSDCutlistLines};
+
+Lines FractionalLinesOf(const CabinetRecord& cabinet) {
+    return testing::ComputedLines(cabinet, SDComputations, FractionalSDCutlistLines);
 }
 
-Lines DecMetLinesOf(CabinetRecord cabinet) {
-    PartSizes sizes;
-    SDComputations(cabinet, sizes);
-    return DecMetSDCutlistLines(cabinet, sizes);
+Lines DecMetLinesOf(const CabinetRecord& cabinet) {
+    return testing::ComputedLines(cabinet, SDComputations, DecMetSDCutlistLines);
 }
 
 // A top opening over three drawers: the lowest box has lines of its own,
@@ -105,23 +102,10 @@ TEST(DrawerStackCutlists, EndsLineColumns) {
 }
 
 TEST(DrawerStackCutlists, UnitsChooseTheForm) {
-    CabinetRecord cabinet = ExampleDrawerStack();
-    PartSizes sizes;
-    SDComputations(cabinet, sizes);
-    for (const char* units : {"F", "D", "M", " "}) {
-        SCOPED_TRACE(units);
-        SetText(cabinet.Units, units);
-        const Lines expected = units[0] == 'F' ? FractionalSDCutlistLines(cabinet, sizes)
-                                               : DecMetSDCutlistLines(cabinet, sizes);
-        EXPECT_EQ(SDCutlistLines(cabinet, sizes), expected);
-    }
+    testing::ExpectUnitsChooseTheForm(ExampleDrawerStack(), kDrawerStack, SDCutlistLines);
 }
 
-struct ListCase {
-    const char* name;
-    void (*change)(CabinetRecord&);
-    std::vector<std::string> summary;
-};
+using testing::ListCase;
 
 const std::vector<std::string> kBoxLines = {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer",
                                             "1 Top Rail", "3 Rail", "1 Top Support", "1 Back", ""};
@@ -197,21 +181,10 @@ const std::vector<ListCase> kListCases = {
 };
 
 TEST(DrawerStackCutlists, ListsTheLinesEachCabinetHas) {
-    for (const ListCase& listCase : kListCases) {
-        SCOPED_TRACE(listCase.name);
-        CabinetRecord cabinet = ExampleDrawerStack();
-        listCase.change(cabinet);
-        EXPECT_EQ(CutlistSummary(FractionalLinesOf(cabinet)), listCase.summary);
-        EXPECT_EQ(CutlistSummary(DecMetLinesOf(cabinet)), listCase.summary);
-    }
+    testing::ExpectEachListSummary(kListCases, ExampleDrawerStack(), kDrawerStack);
 }
 
-struct LineCase {
-    const char* name;
-    void (*change)(CabinetRecord&);
-    bool fractional;
-    std::vector<std::string> lines;  // each must be in the list
-};
+using testing::LineCase;
 
 // Lines that only some cabinets list, as exact strings.
 const std::vector<LineCase> kLineCases = {
@@ -234,14 +207,7 @@ const std::vector<LineCase> kLineCases = {
 };
 
 TEST(DrawerStackCutlists, LinesOfSomeCabinetsOnly) {
-    for (const LineCase& lineCase : kLineCases) {
-        SCOPED_TRACE(lineCase.name);
-        CabinetRecord cabinet = ExampleDrawerStack();
-        lineCase.change(cabinet);
-        const Lines lines = lineCase.fractional ? FractionalLinesOf(cabinet) : DecMetLinesOf(cabinet);
-        for (const std::string& expected : lineCase.lines)
-            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
-    }
+    testing::ExpectEachListHoldsItsLines(kLineCases, ExampleDrawerStack(), kDrawerStack);
 }
 
 // Counts are formed wider than 16 bits: 2 x 20000 middle boxes is 40000.

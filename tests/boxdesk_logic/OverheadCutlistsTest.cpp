@@ -2,12 +2,11 @@
 
 #include "boxdesk/logic/OverheadCutlists.h"
 #include "computations/OHComputations.h"
-#include "tests/boxdesk_logic/CutlistSummary.h"
+#include "tests/boxdesk_logic/CutlistChecks.h"
 #include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,20 +14,18 @@
 namespace trevano {
 namespace {
 
-using Lines = std::vector<std::string>;
 using testing::CutlistSummary;
+using testing::Lines;
 using testing::ExampleOverheadCabinet;
 
-Lines FractionalLinesOf(CabinetRecord cabinet) {
-    PartSizes sizes;
-    OHComputations(cabinet, sizes);
-    return FractionalOHCutlistLines(cabinet, sizes);
+const testing::CutlistKind kOverhead{OHComputations, FractionalOHCutlistLines, DecMetOHCutlistLines};
+
+Lines FractionalLinesOf(const CabinetRecord& cabinet) {
+    return testing::ComputedLines(cabinet, OHComputations, FractionalOHCutlistLines);
 }
 
-Lines DecMetLinesOf(CabinetRecord cabinet) {
-    PartSizes sizes;
-    OHComputations(cabinet, sizes);
-    return DecMetOHCutlistLines(cabinet, sizes);
+Lines DecMetLinesOf(const CabinetRecord& cabinet) {
+    return testing::ComputedLines(cabinet, OHComputations, DecMetOHCutlistLines);
 }
 
 TEST(OverheadCutlists, ExampleFractional) {
@@ -82,13 +79,7 @@ TEST(OverheadCutlists, UnitsChooseTheForm) {
     OHComputations(cabinet, sizes);
     EXPECT_EQ(OHCutlistLines(cabinet, sizes).front(),
               "       2         11.6875         X     300             Ends");
-    for (const char* units : {"F", "D", "M", " "}) {
-        SCOPED_TRACE(units);
-        SetText(cabinet.Units, units);
-        const Lines expected = units[0] == 'F' ? FractionalOHCutlistLines(cabinet, sizes)
-                                               : DecMetOHCutlistLines(cabinet, sizes);
-        EXPECT_EQ(OHCutlistLines(cabinet, sizes), expected);
-    }
+    testing::ExpectUnitsChooseTheForm(cabinet, kOverhead, OHCutlistLines);
 }
 
 struct ListCase {
@@ -173,12 +164,7 @@ TEST(OverheadCutlists, ListsTheLinesEachCabinetHas) {
     }
 }
 
-struct LineCase {
-    const char* name;
-    void (*change)(CabinetRecord&);
-    bool fractional;
-    std::vector<std::string> lines;  // each must be in the list
-};
+using testing::LineCase;
 
 // Lines that only some cabinets list, as exact strings.
 const std::vector<LineCase> kLineCases = {
@@ -196,14 +182,7 @@ const std::vector<LineCase> kLineCases = {
 };
 
 TEST(OverheadCutlists, LinesOfSomeCabinetsOnly) {
-    for (const LineCase& lineCase : kLineCases) {
-        SCOPED_TRACE(lineCase.name);
-        CabinetRecord cabinet = ExampleOverheadCabinet();
-        lineCase.change(cabinet);
-        const Lines lines = lineCase.fractional ? FractionalLinesOf(cabinet) : DecMetLinesOf(cabinet);
-        for (const std::string& expected : lineCase.lines)
-            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
-    }
+    testing::ExpectEachListHoldsItsLines(kLineCases, ExampleOverheadCabinet(), kOverhead);
 }
 
 // A value that is not finite (here a field of a damaged file that the list

@@ -72,11 +72,7 @@ void ExpectComputes(const CabinetRecord& input, const Results& expected) {
     ExpectSameRecord(cabinet, expectedRecord);
 }
 
-struct Case {
-    const char* name;
-    void (*change)(CabinetRecord&);
-    void (*expect)(Results&);
-};
+using Case = testing::Variant<Results>;
 
 // The example cabinet changed in one respect, and what changes in its results.
 const std::vector<Case> kExampleVariants = {
@@ -265,15 +261,7 @@ const std::vector<Case> kExampleVariants = {
 };
 
 TEST(BaseComputations, ExampleAndItsVariants) {
-    for (const Case& variant : kExampleVariants) {
-        SCOPED_TRACE(variant.name);
-        CabinetRecord cabinet = ExampleBaseCabinet();
-        GiveComputedFieldsLeftovers(cabinet);
-        variant.change(cabinet);
-        Results expected = ExampleResults();
-        variant.expect(expected);
-        ExpectComputes(cabinet, expected);
-    }
+    testing::ExpectEachVariant(kExampleVariants, ExampleBaseCabinet(), ExampleResults(), ExpectComputes);
 }
 
 // Decimal inches: each formula is carried in double and rounded once when
@@ -434,15 +422,7 @@ TEST(BaseComputations, OddDecimalCabinet) {
              r.FrontWidth = -0.140000001f;
          }},
     };
-    for (const Case& variant : variants) {
-        SCOPED_TRACE(variant.name);
-        CabinetRecord cabinet = OddDecimalCabinet();
-        GiveComputedFieldsLeftovers(cabinet);
-        variant.change(cabinet);
-        Results expected = OddDecimalResults();
-        variant.expect(expected);
-        ExpectComputes(cabinet, expected);
-    }
+    testing::ExpectEachVariant(variants, OddDecimalCabinet(), OddDecimalResults(), ExpectComputes);
 }
 
 TEST(BaseComputations, SecondRunGivesTheSameResults) {
@@ -452,13 +432,7 @@ TEST(BaseComputations, SecondRunGivesTheSameResults) {
             CabinetRecord cabinet = ExampleBaseCabinet();
             SetText(cabinet.CabinetType, type);
             SetText(cabinet.SinkBox, sink);
-            PartSizes sizes;
-            BaseComputations(cabinet, sizes);
-            const CabinetRecord once = cabinet;
-            const PartSizes onceSizes = sizes;
-            BaseComputations(cabinet, sizes);
-            ExpectSameRecord(cabinet, once);
-            ExpectSameSizes(sizes, onceSizes);
+            testing::ExpectRepeatedRunsAgree(BaseComputations, cabinet);
         }
     }
 }
