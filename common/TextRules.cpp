@@ -269,13 +269,23 @@ std::string FormatInchFraction(float value) {
     // whole part is written as its decimal text (" 1E+20").
     const double floorX = std::floor(static_cast<double>(x));
     if (std::fabs(floorX) >= 4611686018427387904.0) return DecimalText(x);
-    const auto w = static_cast<std::int64_t>(floorX);
     // 3. n = sixty-fourths in x - w, truncated; x - w is exact in double.
     const double rest = static_cast<double>(x) - floorX;
-    int n = static_cast<int>(std::floor(rest / 0.015625));
-    if (n < 0) n = 0;
-    if (n > 63) n = 63;
-    if (n == 0) return WholeText(w);
+    return InchFractionText(floorX, static_cast<int>(std::floor(rest / 0.015625)));
+}
+
+std::string InchFractionText(double whole, int sixtyFourths) {
+    const int n = sixtyFourths < 0 ? 0 : sixtyFourths > 63 ? 63 : sixtyFourths;
+    if (!std::isfinite(whole)) return DecimalText(static_cast<float>(whole));
+    if (whole == 0) whole = 0;  // no "-0"
+    // The whole part's exact digits (precision 0 writes every digit, so a
+    // large whole part is never rounded in its text).
+    char buffer[400];  // the largest double has 309 digits
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::floor(whole), std::chars_format::fixed, 0);
+    (void)ec;  // 400 characters hold every finite double
+    std::string wholeText(buffer, ptr);
+    if (whole >= 0) wholeText.insert(wholeText.begin(), ' ');
+    if (n == 0) return wholeText;
     // 4. Reduce n/64.
     int numerator = n;
     int denominator = 64;
@@ -288,10 +298,8 @@ std::string FormatInchFraction(float value) {
     fraction += std::to_string(denominator);
     fraction += ' ';
     // 5. The fraction alone when the whole part is 0.
-    if (w == 0) return fraction;
-    std::string text = WholeText(w);
-    text += fraction;
-    return text;
+    if (whole == 0) return fraction;
+    return wholeText + fraction;
 }
 
 bool HasFractionSlash(std::string_view text) { return text.find('/') != std::string_view::npos; }

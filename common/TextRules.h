@@ -12,6 +12,12 @@ namespace trevano {
 // " 23 15/16 ", " 1/2 ", " 36", "-2 3/4 " (for -1.25).
 std::string FormatInchFraction(float value);
 
+// The text both inch-fraction rules end in, from a whole part (a whole
+// number, written with all its digits) and a count of sixty-fourths (0 to
+// 63), the fraction reduced: (23, 60) -> " 23 15/16 ", (0, 32) -> " 1/2 ",
+// (36, 0) -> " 36", (0, 0) -> " 0", (-2, 48) -> "-2 3/4 ".
+std::string InchFractionText(double whole, int sixtyFourths);
+
 // "1 1/2" -> 1.5, "3/4" -> 0.75, " 36" -> 36. No value for text that cannot
 // be read ("3/4 1", "1/0", "3/", "", "-", "inf", hex, a decimal comma).
 // Without "/" the whole text must be one number, as BASIC's CSng converts

@@ -1,0 +1,47 @@
+#include "tallybook/boxparts/DecimalTextRows.h"
+
+#include "common/TextRules.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace trevano::tallybook {
+namespace {
+
+template <typename T>
+T ReadCell(const std::string& text) {
+    T value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    (void)ptr;
+    return ec == std::errc() ? value : T(0);
+}
+
+// A double's decimal text with up to fifteen significant digits ("7",
+// "12.5"): how a count that a match raised is written back.
+std::string DoubleText(double value) {
+    char buffer[64];
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    (void)ec;  // 64 characters hold every double at 15 digits
+    return std::string(buffer, ptr);
+}
+
+}  // namespace
+
+double DecimalCellValue(const std::string& text) { return ReadCell<double>(text); }
+float DecimalCellSingle(const std::string& text) { return ReadCell<float>(text); }
+
+void DecimalTextRows::Add(float quantity, float first, float second) {
+    rows_.push_back({PlainDecimalText(quantity), PlainDecimalText(first), PlainDecimalText(second)});
+}
+
+void DecimalTextRows::Enter(float quantity, float first, float second) {
+    for (Row& row : rows_) {
+        if (DecimalCellSingle(row[1]) == first && DecimalCellSingle(row[2]) == second) {
+            row[0] = DoubleText(DecimalCellValue(row[0]) + static_cast<double>(quantity));
+            return;
+        }
+    }
+    Add(quantity, first, second);
+}
+
+}  // namespace trevano::tallybook

@@ -1,0 +1,38 @@
+#pragma once
+// The base Shelves list of the box parts list, whose cells are kept as
+// decimal texts rather than numbers: a quantity and the two sizes of one
+// distinct size, each the plain decimal text of its single ("34.98438",
+// "0.25"; seven significant digits at most). A size that needs more digits
+// does not read back to itself, so it never matches a row: each cabinet with
+// such a shelf adds a row of its own.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace trevano::tallybook {
+
+class DecimalTextRows {
+public:
+    using Row = std::array<std::string, 3>;  // quantity, first size, second size
+
+    // A new row holding the texts of the three values.
+    void Add(float quantity, float first, float second);
+    // The first row whose two size texts, read back as singles, equal the
+    // sizes exactly takes the quantity: its count text becomes the text of
+    // the count read as a double plus the quantity. Else a new row.
+    void Enter(float quantity, float first, float second);
+
+    const std::vector<Row>& rows() const { return rows_; }
+
+private:
+    std::vector<Row> rows_;
+};
+
+// A cell read back: as a double (sizes for the text, the row test and the
+// totals) or as a single (the merge comparison). A text that is no number
+// reads as 0.
+double DecimalCellValue(const std::string& text);
+float DecimalCellSingle(const std::string& text);
+
+}  // namespace trevano::tallybook

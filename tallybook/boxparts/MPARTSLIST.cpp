@@ -1,0 +1,90 @@
+#include "tallybook/boxparts/MPARTSLIST.h"
+
+#include "common/SquareFeet.h"
+#include "tallybook/boxparts/BoxPartLists.h"
+#include "tallybook/process/MasterListText.h"
+
+namespace trevano::tallybook {
+namespace {
+
+struct RowValues {
+    double quantity, first, second;
+};
+
+// The rows of kind k as numbers (the base Shelves texts read back as doubles).
+std::vector<RowValues> ValuesOf(const BoxPartLists& lists, std::size_t k) {
+    std::vector<RowValues> values;
+    if (k == kBaseShelvesKind) {
+        for (const DecimalTextRows::Row& row : lists.baseShelves.rows())
+            values.push_back({DecimalCellValue(row[0]), DecimalCellValue(row[1]), DecimalCellValue(row[2])});
+    } else {
+        for (const SizeRow<2>& row : lists.lists[k].rows()) values.push_back({row.quantity, row.sizes[0], row.sizes[1]});
+    }
+    return values;
+}
+
+void AddKindLines(std::vector<std::string>& lines, const BoxPartLists& lists, std::size_t k) {
+    const BoxPartKind& kind = kBoxPartKinds[k];
+    const std::vector<RowValues> rows = ValuesOf(lists, k);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r == 0 && kind.opening == OpeningBlank::A) AddBlankLines(lines, 1);
+        if (!IsListed(rows[r].quantity, rows[r].first)) continue;
+        if (r == 0 && kind.opening == OpeningBlank::B) AddBlankLines(lines, 1);
+        lines.push_back(PartLine(rows[r].quantity, rows[r].first, rows[r].second, kind.item));
+    }
+}
+
+void AddKindTotal(std::vector<std::string>& lines, const BoxPartLists& lists, std::size_t k) {
+    const BoxPartKind& kind = kBoxPartKinds[k];
+    if (k != kBaseShelvesKind) {
+        AddSquareFeetLine(lines, lists.lists[k].rows(), kind.rounding, kind.label);
+        return;
+    }
+    // The decimal texts are summed in double precision.
+    double sum = 0;
+    for (const RowValues& row : ValuesOf(lists, k)) sum += row.quantity * row.first * row.second;
+    const double total = SquareFeetTotal(sum);
+    if (total > 0) lines.push_back(TotalLine(total, kind.label));
+}
+
+void AddHeading(std::vector<std::string>& lines, std::size_t indent, std::string_view title, std::size_t underline) {
+    lines.push_back(std::string(indent, ' ') + std::string(title));
+    lines.push_back(std::string(indent, ' ') + std::string(underline, '='));
+}
+
+}  // namespace
+
+std::vector<std::string> MPARTSLIST(JobTables& tables) {
+    const BoxPartLists lists = CollectBoxParts(tables);
+    const bool base = tables.BaseCount > 0;
+    const bool overhead = tables.OverheadCount > 0;
+    std::vector<std::string> lines;
+
+    if (base) {
+        AddHeading(lines, 13, "MASTER CUTLIST FOR BASE CABINET BOXES", 37);
+        for (std::size_t k = 0; k < kFirstOverheadKind; ++k) AddKindLines(lines, lists, k);
+        AddBlankLines(lines, 3);
+    }
+    if (overhead) {
+        if (base) lines.push_back("*");
+        AddHeading(lines, 11, "MASTER CUTLIST FOR OVERHEAD CABINET BOXES", 41);
+        for (std::size_t k = kFirstOverheadKind; k < kBoxPartKindCount; ++k) AddKindLines(lines, lists, k);
+    }
+    AddBlankLines(lines, 3);
+
+    if (!base && !overhead) return lines;
+    lines.push_back("**");
+    if (base) {
+        AddHeading(lines, 11, "TOTAL SQUARE FEET OF MATERIAL FOR BASE PARTS", 43);
+        for (std::size_t k = 0; k < kFirstOverheadKind; ++k) AddKindTotal(lines, lists, k);
+    }
+    if (overhead) {
+        AddBlankLines(lines, 2);
+        AddHeading(lines, 7, "TOTAL SQUARE FEET OF MATERIAL FOR OVERHEAD PARTS", 47);
+        for (std::size_t k = kFirstOverheadKind; k < kBoxPartKindCount; ++k) AddKindTotal(lines, lists, k);
+    }
+    AddBlankLines(lines, 3);
+    return lines;
+}
+
+}  // namespace trevano::tallybook

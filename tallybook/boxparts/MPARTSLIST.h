@@ -1,0 +1,17 @@
+#pragma once
+// The master cut list of cabinet box parts: the base and overhead box parts
+// of the job merged by size, with their square-foot totals.
+
+#include "tallybook/process/JobTables.h"
+
+#include <string>
+#include <vector>
+
+namespace trevano::tallybook {
+
+// The lines of the list, in order, for the master cut list screen. Reads
+// CabStr and BoxParts; sets BaseFlag, BaseCount, OverheadFlag and
+// OverheadCount, which the print then reads for its section headings.
+std::vector<std::string> MPARTSLIST(JobTables& tables);
+
+}  // namespace trevano::tallybook

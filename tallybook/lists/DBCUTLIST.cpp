@@ -1,0 +1,50 @@
+#include "tallybook/lists/DBCUTLIST.h"
+
+#include "tallybook/lists/DrawerBoxLists.h"
+#include "tallybook/process/MasterListText.h"
+
+namespace trevano::tallybook {
+namespace {
+
+// 9 blanks, the quantity in 4, height, width and depth in 10 each with
+// " X " between them, two blanks and "BOXES": 56 characters.
+std::string BoxLine(const SizeRow<3>& row) {
+    std::string line(9, ' ');
+    AppendPadded(line, FractionText(row.quantity), 4);
+    AppendPadded(line, FractionText(row.sizes[0]), 10);
+    line += " X ";
+    AppendPadded(line, FractionText(row.sizes[1]), 10);
+    line += " X ";
+    AppendPadded(line, FractionText(row.sizes[2]), 10);
+    line += "  BOXES";
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::string> DBCUTLIST(const JobTables& tables) {
+    const DrawerBoxLists lists = CollectDrawerBoxes(tables);
+    std::vector<std::string> lines;
+    lines.push_back("       MASTER CUTLIST FOR DRAWER BOXES");
+    lines.push_back("       " + std::string(31, '='));
+    for (const SizeRow<3>& row : lists.DrawerBoxRows.rows())
+        if (IsListed(row.quantity, row.sizes[0])) lines.push_back(BoxLine(row));
+    AddBlankLines(lines, 3);
+    AddListedPartLines(lines, lists.DrawerSideRows.rows(), "Sides");
+    AddBlankLines(lines, 1);
+    AddListedPartLines(lines, lists.DrawerEndRows.rows(), "Ends");
+    AddBlankLines(lines, 1);
+    AddListedPartLines(lines, lists.DrawerBottomRows.rows(), "Bottoms");
+    AddBlankLines(lines, 2);
+    lines.push_back("**");
+    AddBlankLines(lines, 2);
+    lines.push_back("       TOTAL SQUARE FEET OF MATERIAL FOR DRAWER BOXES");
+    lines.push_back("       " + std::string(45, '='));
+    AddSquareFeetLine(lines, lists.DrawerSideRows.rows(), ProductRounding::EachMultiplication, " Square Feet for SIDES");
+    AddSquareFeetLine(lines, lists.DrawerEndRows.rows(), ProductRounding::EachMultiplication, " Square Feet for ENDS");
+    AddSquareFeetLine(lines, lists.DrawerBottomRows.rows(), ProductRounding::EachMultiplication, " Square Feet for BOTTOMS");
+    AddBlankLines(lines, 2);
+    return lines;
+}
+
+}  // namespace trevano::tallybook

@@ -1,0 +1,16 @@
+#pragma once
+// The master cut list of drawer boxes: boxes, sides, ends and bottoms of the
+// job with the square-foot totals of sides, ends and bottoms.
+
+#include "tallybook/process/JobTables.h"
+
+#include <string>
+#include <vector>
+
+namespace trevano::tallybook {
+
+// The lines of the list, in order, for the master cut list screen. Reads
+// CabStr and DrawerBoxes; the four counters are not used.
+std::vector<std::string> DBCUTLIST(const JobTables& tables);
+
+}  // namespace trevano::tallybook

@@ -1,0 +1,103 @@
+#include "tallybook/lists/DFCUTLIST.h"
+
+#include "tallybook/process/MasterListText.h"
+
+#include <algorithm>
+
+namespace trevano::tallybook {
+namespace {
+
+namespace C = DoorsFrontsColumn;
+
+struct Entry {
+    float quantity;
+    std::array<float, 2> sizes;
+};
+
+Entry BaseDoorOf(const DoorsFrontsRow& r) { return {r[C::BaseDoorCount], {r[C::BaseDoorWidth], r[C::BaseDoorHeight]}}; }
+Entry OverheadDoorOf(const DoorsFrontsRow& r) { return {r[C::OHDoorCount], {r[C::OHDoorWidth], r[C::OHDoorHeight]}}; }
+// Front group 1, 2 or 3: quantity, height, width.
+Entry FrontOf(const DoorsFrontsRow& r, std::size_t group) {
+    const std::size_t count = C::Front1Count + 3 * (group - 1);
+    return {r[count], {r[count + 1], r[count + 2]}};
+}
+
+void Count(JobTables& tables, const DoorsFrontsRow& r) {
+    if (r[C::OrientationMark] == 1) ++tables.BaseCount;
+    if (r[C::OrientationMark] == 2) ++tables.OverheadCount;
+}
+
+}  // namespace
+
+DoorLists CollectDoorsFronts(JobTables& tables) {
+    DoorLists lists;
+    tables.BaseCount = 0;
+    tables.OverheadCount = 0;
+    const std::vector<DoorsFrontsRow>& rows = tables.DoorsFronts;
+    if (rows.empty()) return lists;  // every listed file was left out
+
+    const DoorsFrontsRow& first = rows[0];
+    Count(tables, first);
+    const Entry door = BaseDoorOf(first);
+    lists.BaseDoors.Add(door.quantity, door.sizes);
+    const Entry overhead = OverheadDoorOf(first);
+    lists.OverheadDoors.Add(overhead.quantity, overhead.sizes);
+    const Entry front = FrontOf(first, 1);
+    lists.DrawerFronts.Add(front.quantity, front.sizes);
+    // The first cabinet's further front groups take rows of their own.
+    for (std::size_t group = 2; group <= 3; ++group) {
+        const Entry e = FrontOf(first, group);
+        if (e.quantity > 0) lists.DrawerFronts.Add(e.quantity, e.sizes);
+    }
+
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        Count(tables, rows[r]);
+        const Entry d = BaseDoorOf(rows[r]);
+        lists.BaseDoors.Enter(d.quantity, d.sizes);
+        const Entry o = OverheadDoorOf(rows[r]);
+        lists.OverheadDoors.Enter(o.quantity, o.sizes);
+        for (std::size_t group = 1; group <= 3; ++group) {
+            const Entry e = FrontOf(rows[r], group);
+            lists.DrawerFronts.Enter(e.quantity, e.sizes);
+        }
+    }
+    return lists;
+}
+
+std::vector<std::string> DFCUTLIST(JobTables& tables) {
+    const DoorLists lists = CollectDoorsFronts(tables);
+    std::vector<std::string> lines;
+    const auto heading = [&](std::string_view title) {
+        lines.push_back("       " + std::string(title));
+        lines.push_back("       " + std::string(title.size(), '='));
+    };
+    if (tables.BaseCount > 0) {
+        heading("MASTER CUTLIST FOR BASE DOORS AND DRAWER FRONTS");
+        AddListedPartLines(lines, lists.BaseDoors.rows(), "Doors");
+        AddBlankLines(lines, 2);
+        AddListedPartLines(lines, lists.DrawerFronts.rows(), "Drawer Fronts");
+        AddBlankLines(lines, 2);
+    }
+    if (tables.OverheadCount > 0) {
+        if (tables.BaseCount > 0) lines.push_back("*");
+        heading("MASTER CUTLIST FOR OVERHEAD DOORS");
+        AddListedPartLines(lines, lists.OverheadDoors.rows(), "Doors");
+        AddBlankLines(lines, 2);
+    }
+    lines.push_back("**");
+    AddBlankLines(lines, 3);
+    heading("TOTAL SQUARE FEET OF MATERIAL FOR DOORS AND DRAWER FRONTS");
+    AddSquareFeetLine(lines, lists.BaseDoors.rows(), ProductRounding::EachMultiplication,
+                      " Square Feet for BASE DOORS");
+    AddBlankLines(lines, 1);
+    AddSquareFeetLine(lines, lists.OverheadDoors.rows(), ProductRounding::EachMultiplication,
+                      " Square Feet for OVERHEAD DOORS");
+    AddBlankLines(lines, 1);
+    AddSquareFeetLine(lines, lists.DrawerFronts.rows(), ProductRounding::OnceAfterBoth,
+                      " Square Feet for DRAWER FRONTS");
+    AddBlankLines(lines, 1);
+    AddBlankLines(lines, 1);
+    return lines;
+}
+
+}  // namespace trevano::tallybook

@@ -1,0 +1,29 @@
+#pragma once
+// The master cut list of doors and drawer fronts: base doors, drawer fronts
+// and overhead doors of the job, with their square-foot totals.
+
+#include "tallybook/process/JobTables.h"
+#include "tallybook/process/SizeRows.h"
+
+#include <string>
+#include <vector>
+
+namespace trevano::tallybook {
+
+struct DoorLists {
+    SizeRows<2> BaseDoors;     // quantity; width, height
+    SizeRows<2> DrawerFronts;  // quantity; height, width
+    SizeRows<2> OverheadDoors; // quantity; width, height
+};
+
+// The first cabinet row seeds each list with a row of its own (its quantity
+// may be 0) and its further front groups without comparing; every later row
+// is merged. Also counts the base and overhead rows afresh into
+// tables.BaseCount and tables.OverheadCount (by DoorsFronts.OrientationMark).
+DoorLists CollectDoorsFronts(JobTables& tables);
+
+// The lines of the list, in order, for the master cut list screen; sets the
+// two counts as CollectDoorsFronts does.
+std::vector<std::string> DFCUTLIST(JobTables& tables);
+
+}  // namespace trevano::tallybook

@@ -1,0 +1,234 @@
+// One cabinet into its row of the job tables. Base rows are those with
+// orientation "B" and a type other than "SD", stack-of-drawers rows "B" with
+// "SD", overhead rows every other orientation (a blank one too). Type codes
+// are compared trimmed and exactly, the orientation and the sink box as
+// stored, the full top trimmed (a blank full top counts as a full top).
+
+#include "tallybook/process/INPUTTOARRAYS.h"
+
+#include <cmath>
+#include <string>
+
+namespace trevano::tallybook {
+namespace {
+
+// A value as stored in a table: a single, or 0 when it is not a finite one,
+// so that nothing infinite or undefined from a damaged file reaches a list.
+float Cell(double value) {
+    const float stored = static_cast<float>(value);
+    return std::isfinite(stored) ? stored : 0.0f;
+}
+
+struct CabinetKind {
+    std::string type;     // trimmed type code
+    bool base = false;    // orientation "B"
+    bool drawers = false; // "B" and "SD"
+    bool sink = false;    // SinkBox "Y" as stored
+    bool noFullTop = false;
+};
+
+CabinetKind KindOf(const CabinetRecord& c) {
+    CabinetKind k;
+    k.type = Trimmed(c.CabinetType);
+    k.base = c.Orientation[0] == 'B';
+    k.drawers = k.base && k.type == "SD";
+    k.sink = c.SinkBox[0] == 'Y';
+    k.noFullTop = Trimmed(c.FullTop) == "N";
+    return k;
+}
+
+void SpreadBoxParts(BoxPartsRow& row, const CabinetRecord& c, const PartSizes& s, const CabinetKind& k) {
+    namespace C = BoxPartsColumn;
+    using D = double;
+    if (!k.base) {
+        row[C::EndCount] = 2;
+        row[C::EndWidth] = Cell(s.EndWidth);
+        row[C::EndLength] = Cell(s.EndLength);
+        row[C::OHTopDepth] = Cell(s.OHTopDepth);
+        row[C::OHInsideWidth] = Cell(s.OHInsideWidth);
+        row[C::OHBottomDepth] = Cell(s.OHBottomDepth);
+        row[C::OHUpperNailerHeight] = Cell(c.OHUpperNailerHeight);
+        row[C::OHLowerNailerHeight] = Cell(c.OHLowerNailerHeight);
+        row[C::OHBackWidth] = Cell(s.BackWidth);
+        row[C::OHBackHeight] = Cell(s.BackHeight);
+        row[C::OHShelfCount] = Cell(s.ShelfCount);
+        row[C::OHShelfDepth] = Cell(s.ShelfDepth);
+        row[C::OHShelfLength] = Cell(s.ShelfLength);
+        row[C::OHFixedShelfDepth] = Cell(s.FixedShelfDepth);
+        return;
+    }
+    // What base and stack-of-drawers rows share.
+    row[C::EndCount] = 2;
+    row[C::EndWidth] = Cell(s.EndWidth);
+    row[C::EndLength] = Cell(s.EndLength);
+    row[C::FloorWidth] = Cell(s.FloorWidth);
+    row[C::InsideWidth] = Cell(s.InsideWidth);
+    row[C::KickHeight] = Cell(c.KickHeight);
+    row[C::KickLength] = Cell(D(c.CabinetLength) + D(c.KickExtension));
+    row[C::TopSupportLength] = Cell(s.TopSupportLength);
+    row[C::TopSupportWidth] = Cell(c.TopSupportWidth);
+    row[C::NailerHeight] = Cell(c.NailerHeight);
+    row[C::BackWidth] = Cell(s.BackWidth);
+    row[C::BackHeight] = Cell(s.BackHeight);
+    row[C::TopCount] = k.noFullTop ? 0 : 1;
+    row[C::TopRailCount] = k.noFullTop ? 1 : 0;
+
+    if (k.drawers) {
+        row[C::TopSupportCount] = k.noFullTop ? 1 : 0;
+        row[C::TopRailWidth] = Cell(c.TopRailWidth);
+        row[C::RailWidth] = Cell(c.RailWidth);
+        // One rail under every drawer but the last, and one under the top
+        // opening when there is one (the count is taken as a whole number).
+        const int rails = c.DrawerOpeningHeight > 0 ? c.RemainingDrawers : c.RemainingDrawers - 1;
+        row[C::RailCount] = Cell(rails);
+        return;  // no shelves, no partition
+    }
+
+    const bool noRails = k.type == "B1D" || k.type == "B2D";
+    if (k.sink) {
+        row[C::TopSupportCount] = 2;
+        row[C::TopRailWidth] = 0;
+    } else {
+        row[C::TopSupportCount] = k.noFullTop ? 1 : 0;
+        row[C::TopRailWidth] = k.noFullTop ? Cell(c.TopRailWidth) : 0.0f;
+        row[C::ShelfCount] = Cell(s.ShelfCount);
+        row[C::ShelfDepth] = Cell(s.ShelfDepth);
+        row[C::ShelfLength] = Cell(s.ShelfLength);
+    }
+    row[C::RailWidth] = noRails ? 0.0f : k.sink ? Cell(s.SinkRailHeight) : Cell(c.RailWidth);
+    row[C::RailCount] = noRails ? 0 : 1;
+    if (k.type == "B2D2D") {
+        row[C::PartitionHeight] = Cell(c.DrawerOpeningHeight);
+        row[C::PartitionWidth] = Cell(s.PartitionWidth);
+    }
+}
+
+// The drawer counts of a stack: top box when there is a top opening, bottom
+// box when there is a bottom opening, the other remaining drawers between.
+struct StackGroups {
+    bool valid = false;  // neither opening negative
+    bool top = false;
+    bool bottom = false;
+    int middle = 0;
+};
+
+StackGroups GroupsOf(const CabinetRecord& c) {
+    StackGroups g;
+    const float doh = c.DrawerOpeningHeight;
+    const float boh = c.BottomOpeningHeight;
+    g.valid = (doh == 0 || doh > 0) && (boh == 0 || boh > 0);
+    g.top = doh > 0;
+    g.bottom = boh > 0;
+    g.middle = g.bottom ? c.RemainingDrawers - 1 : c.RemainingDrawers;
+    return g;
+}
+
+void SpreadDrawerBoxes(DrawerBoxesRow& row, const CabinetRecord& c, const PartSizes& s, const CabinetKind& k) {
+    namespace C = DrawerBoxesColumn;
+    using D = double;
+    const D fullWidth = D(c.CabinetLength) - 2 * D(c.EndThickness) - D(c.DrawerSideClearance);
+    if (k.drawers) {
+        row[C::DrawerBottomWidth] = Cell(s.DrawerBottomWidth);
+        row[C::DrawerBottomLength] = Cell(s.DrawerBottomLength);
+        row[C::DrawerBoxWidth] = Cell(fullWidth);
+        const StackGroups g = GroupsOf(c);
+        if (!g.valid) return;
+        row[C::TopBoxCount] = g.top ? 1 : 0;
+        row[C::TopBoxSideHeight] = g.top ? Cell(s.DrawerSideHeight) : 0.0f;
+        row[C::MiddleBoxCount] = Cell(g.middle);
+        row[C::MiddleBoxSideHeight] = Cell(s.MiddleDrawerSideHeight);
+        row[C::BottomBoxCount] = g.bottom ? 1 : 0;
+        row[C::BottomBoxSideHeight] = g.bottom ? Cell(s.BottomDrawerSideHeight) : 0.0f;
+        row[C::DrawerEndLength] = Cell(s.DrawerEndLength);
+        row[C::DrawerSideLength] = Cell(s.DrawerSideLength);
+        return;
+    }
+    // The other base types: a sink box and the door-only types have no
+    // drawer box (their row is all 0), nor has a type no table knows.
+    if (k.sink || k.type == "B1D" || k.type == "B2D") return;
+    if (k.type == "B1D1D" || k.type == "B2D1D") {
+        row[C::TopBoxCount] = 1;
+        row[C::DrawerBoxWidth] = Cell(fullWidth);
+    } else if (k.type == "B2D2D") {
+        row[C::TopBoxCount] = 2;
+        row[C::DrawerBoxWidth] = Cell(D(c.CabinetLength) / 2 - D(c.EndThickness) - D(c.PartitionThickness) / 2 -
+                                      D(c.DrawerSideClearance));
+    } else {
+        return;
+    }
+    row[C::TopBoxSideHeight] = Cell(s.DrawerSideHeight);
+    row[C::DrawerEndLength] = Cell(s.DrawerEndLength);
+    row[C::DrawerSideLength] = Cell(s.DrawerSideLength);
+    row[C::DrawerBottomWidth] = Cell(s.DrawerBottomWidth);
+    row[C::DrawerBottomLength] = Cell(s.DrawerBottomLength);
+}
+
+void SpreadDoorsFronts(DoorsFrontsRow& row, const CabinetRecord& c, const CabinetKind& k) {
+    namespace C = DoorsFrontsColumn;
+    row[C::OrientationMark] = c.Orientation[0] == 'B' ? 1.0f : c.Orientation[0] == 'O' ? 2.0f : 0.0f;
+    const auto baseDoors = [&](float count) {
+        row[C::BaseDoorCount] = count;
+        row[C::BaseDoorWidth] = Cell(c.DoorWidth);
+        row[C::BaseDoorHeight] = Cell(c.DoorHeight);
+    };
+    const auto firstFronts = [&](float count) {
+        row[C::Front1Count] = count;
+        row[C::Front1Height] = Cell(c.FrontHeight);
+        row[C::Front1Width] = Cell(c.FrontWidth);
+    };
+    const auto overheadDoors = [&](float count) {
+        row[C::OHDoorCount] = count;
+        row[C::OHDoorWidth] = Cell(c.DoorWidth);
+        row[C::OHDoorHeight] = Cell(c.DoorHeight);
+    };
+    const std::string& t = k.type;
+    if (t == "B1D") baseDoors(1);
+    else if (t == "B2D") baseDoors(2);
+    else if (t == "B1D1D") baseDoors(1), firstFronts(1);
+    else if (t == "B2D1D") baseDoors(2), firstFronts(1);
+    else if (t == "B2D2D") baseDoors(2), firstFronts(2);
+    else if (t == "OH1D") overheadDoors(1);
+    else if (t == "OH2D") overheadDoors(2);
+    else if (t == "OHM") overheadDoors(c.OHDoorCount == 1 ? 1.0f : 2.0f);
+    else if (t == "SD") {
+        const StackGroups g = GroupsOf(c);
+        if (!g.valid) return;
+        if (g.top) firstFronts(1);
+        if (g.middle > 0) {
+            row[C::Front2Count] = Cell(g.middle);
+            row[C::Front2Height] = Cell(c.MiddleFrontHeight);
+            row[C::Front2Width] = Cell(c.FrontWidth);
+        }
+        if (g.bottom) {
+            row[C::Front3Count] = 1;
+            row[C::Front3Height] = Cell(c.BottomFrontHeight);
+            row[C::Front3Width] = Cell(c.FrontWidth);
+        }
+    }
+}
+
+}  // namespace
+
+void INPUTTOARRAYS(JobTables& tables, std::size_t cabRow, const CabinetRecord& cabinet, const PartSizes& sizes,
+                   ListKind kind) {
+    if (cabRow >= tables.rowCount()) return;
+    tables.CabStr[cabRow] = CabStrRow{TextOf(cabinet.Orientation), TextOf(cabinet.CabinetType),
+                                      TextOf(cabinet.FullTop), TextOf(cabinet.SinkBox)};
+    const CabinetKind k = KindOf(cabinet);
+    switch (kind) {
+    case ListKind::BoxParts:
+        tables.BoxParts[cabRow] = BoxPartsRow{};
+        SpreadBoxParts(tables.BoxParts[cabRow], cabinet, sizes, k);
+        break;
+    case ListKind::DrawerBoxes:
+        tables.DrawerBoxes[cabRow] = DrawerBoxesRow{};
+        if (k.base) SpreadDrawerBoxes(tables.DrawerBoxes[cabRow], cabinet, sizes, k);
+        break;
+    case ListKind::DoorsFronts:
+        tables.DoorsFronts[cabRow] = DoorsFrontsRow{};
+        SpreadDoorsFronts(tables.DoorsFronts[cabRow], cabinet, k);
+        break;
+    }
+}
+
+}  // namespace trevano::tallybook

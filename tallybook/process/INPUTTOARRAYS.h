@@ -1,0 +1,20 @@
+#pragma once
+// Spreading one cabinet, just read and recomputed, into its row of the job
+// tables.
+
+#include "common/CabinetRecord.h"
+#include "common/PartSizes.h"
+#include "tallybook/process/JobTables.h"
+
+namespace trevano::tallybook {
+
+// Writes row cabRow (which must exist) of CabStr always, and of the table
+// that the chosen kind reads: BoxParts for box parts, DrawerBoxes (base
+// orientation only) for drawer boxes, DoorsFronts for doors and fronts.
+// cabinet holds the door and front sizes the computation just stored, sizes
+// the computed parts. A value that is not a finite single (a damaged file,
+// or a sum beyond a single's range) is stored as 0.
+void INPUTTOARRAYS(JobTables& tables, std::size_t cabRow, const CabinetRecord& cabinet, const PartSizes& sizes,
+                   ListKind kind);
+
+}  // namespace trevano::tallybook

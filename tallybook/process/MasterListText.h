@@ -1,0 +1,54 @@
+#pragma once
+// What the three master lists share in their text: the size text of a
+// quantity or size, the part line and the total line. Every text is
+// single-byte, one byte a character.
+
+#include "tallybook/process/SizeRows.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trevano::tallybook {
+
+// The inch-fraction text of a value greater than 0, to the lower
+// sixty-fourth after adding 0.0005 in double precision: " 22 3/8 ", " 1/2 ",
+// " 24", " 0" (a value that stays below 1/64). A value of 0 or less (or no
+// number at all) has no text: "".
+std::string FractionText(double value);
+
+// Between the two sizes of a line: five blanks, "X", five blanks.
+inline constexpr std::string_view DimSep = "     X     ";
+
+// The text padded with blanks to width characters; a wider text is written
+// whole (the rest of the line moves right, nothing is cut).
+void AppendPadded(std::string& line, std::string_view text, std::size_t width);
+
+// 9 blanks, the quantity text in 6 characters, the first size text in 11,
+// DimSep, the second size text in 11, 3 blanks, the item name: the "X" in
+// column 32 and the item from column 52.
+std::string PartLine(std::string_view quantity, std::string_view first, std::string_view second,
+                     std::string_view item);
+// The same from the values, each written with FractionText.
+std::string PartLine(double quantity, double first, double second, std::string_view item);
+
+// Whether a row is listed: its quantity and its first size are above 0.
+inline bool IsListed(double quantity, double first) { return quantity > 0 && first > 0; }
+
+// 6 blanks, the total's text (a blank and its digits) in 6 characters, the
+// label: a total of 12 gives "       12    Square Feet for ENDS" for the
+// label " Square Feet for ENDS". A total of 100000 or more is written whole.
+std::string TotalLine(double total, std::string_view label);
+
+// Appends count empty lines.
+void AddBlankLines(std::vector<std::string>& lines, int count);
+
+// The part line of every listed row of a list, in row order.
+void AddListedPartLines(std::vector<std::string>& lines, const std::vector<SizeRow<2>>& rows, std::string_view item);
+
+// The square-foot total of a list (all its rows, single-precision sum) and
+// its total line, written only when the total is above 0.
+void AddSquareFeetLine(std::vector<std::string>& lines, const std::vector<SizeRow<2>>& rows,
+                       ProductRounding rounding, std::string_view label);
+
+}  // namespace trevano::tallybook
