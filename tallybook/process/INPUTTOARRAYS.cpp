@@ -3,21 +3,17 @@
 // "SD", overhead rows every other orientation (a blank one too). Type codes
 // are compared trimmed and exactly, the orientation and the sink box as
 // stored, the full top trimmed (a blank full top counts as a full top).
+// Every value goes through Stored, so nothing infinite or undefined from a
+// damaged file reaches a list.
 
 #include "tallybook/process/INPUTTOARRAYS.h"
 
-#include <cmath>
+#include "computations/ComputationRules.h"
+
 #include <string>
 
 namespace trevano::tallybook {
 namespace {
-
-// A value as stored in a table: a single, or 0 when it is not a finite one,
-// so that nothing infinite or undefined from a damaged file reaches a list.
-float Cell(double value) {
-    const float stored = static_cast<float>(value);
-    return std::isfinite(stored) ? stored : 0.0f;
-}
 
 struct CabinetKind {
     std::string type;     // trimmed type code
@@ -42,45 +38,45 @@ void SpreadBoxParts(BoxPartsRow& row, const CabinetRecord& c, const PartSizes& s
     using D = double;
     if (!k.base) {
         row[C::EndCount] = 2;
-        row[C::EndWidth] = Cell(s.EndWidth);
-        row[C::EndLength] = Cell(s.EndLength);
-        row[C::OHTopDepth] = Cell(s.OHTopDepth);
-        row[C::OHInsideWidth] = Cell(s.OHInsideWidth);
-        row[C::OHBottomDepth] = Cell(s.OHBottomDepth);
-        row[C::OHUpperNailerHeight] = Cell(c.OHUpperNailerHeight);
-        row[C::OHLowerNailerHeight] = Cell(c.OHLowerNailerHeight);
-        row[C::OHBackWidth] = Cell(s.BackWidth);
-        row[C::OHBackHeight] = Cell(s.BackHeight);
-        row[C::OHShelfCount] = Cell(s.ShelfCount);
-        row[C::OHShelfDepth] = Cell(s.ShelfDepth);
-        row[C::OHShelfLength] = Cell(s.ShelfLength);
-        row[C::OHFixedShelfDepth] = Cell(s.FixedShelfDepth);
+        row[C::EndWidth] = Stored(s.EndWidth);
+        row[C::EndLength] = Stored(s.EndLength);
+        row[C::OHTopDepth] = Stored(s.OHTopDepth);
+        row[C::OHInsideWidth] = Stored(s.OHInsideWidth);
+        row[C::OHBottomDepth] = Stored(s.OHBottomDepth);
+        row[C::OHUpperNailerHeight] = Stored(c.OHUpperNailerHeight);
+        row[C::OHLowerNailerHeight] = Stored(c.OHLowerNailerHeight);
+        row[C::OHBackWidth] = Stored(s.BackWidth);
+        row[C::OHBackHeight] = Stored(s.BackHeight);
+        row[C::OHShelfCount] = Stored(s.ShelfCount);
+        row[C::OHShelfDepth] = Stored(s.ShelfDepth);
+        row[C::OHShelfLength] = Stored(s.ShelfLength);
+        row[C::OHFixedShelfDepth] = Stored(s.FixedShelfDepth);
         return;
     }
     // What base and stack-of-drawers rows share.
     row[C::EndCount] = 2;
-    row[C::EndWidth] = Cell(s.EndWidth);
-    row[C::EndLength] = Cell(s.EndLength);
-    row[C::FloorWidth] = Cell(s.FloorWidth);
-    row[C::InsideWidth] = Cell(s.InsideWidth);
-    row[C::KickHeight] = Cell(c.KickHeight);
-    row[C::KickLength] = Cell(D(c.CabinetLength) + D(c.KickExtension));
-    row[C::TopSupportLength] = Cell(s.TopSupportLength);
-    row[C::TopSupportWidth] = Cell(c.TopSupportWidth);
-    row[C::NailerHeight] = Cell(c.NailerHeight);
-    row[C::BackWidth] = Cell(s.BackWidth);
-    row[C::BackHeight] = Cell(s.BackHeight);
+    row[C::EndWidth] = Stored(s.EndWidth);
+    row[C::EndLength] = Stored(s.EndLength);
+    row[C::FloorWidth] = Stored(s.FloorWidth);
+    row[C::InsideWidth] = Stored(s.InsideWidth);
+    row[C::KickHeight] = Stored(c.KickHeight);
+    row[C::KickLength] = Stored(D(c.CabinetLength) + D(c.KickExtension));
+    row[C::TopSupportLength] = Stored(s.TopSupportLength);
+    row[C::TopSupportWidth] = Stored(c.TopSupportWidth);
+    row[C::NailerHeight] = Stored(c.NailerHeight);
+    row[C::BackWidth] = Stored(s.BackWidth);
+    row[C::BackHeight] = Stored(s.BackHeight);
     row[C::TopCount] = k.noFullTop ? 0 : 1;
     row[C::TopRailCount] = k.noFullTop ? 1 : 0;
 
     if (k.drawers) {
         row[C::TopSupportCount] = k.noFullTop ? 1 : 0;
-        row[C::TopRailWidth] = Cell(c.TopRailWidth);
-        row[C::RailWidth] = Cell(c.RailWidth);
+        row[C::TopRailWidth] = Stored(c.TopRailWidth);
+        row[C::RailWidth] = Stored(c.RailWidth);
         // One rail under every drawer but the last, and one under the top
         // opening when there is one (the count is taken as a whole number).
         const int rails = c.DrawerOpeningHeight > 0 ? c.RemainingDrawers : c.RemainingDrawers - 1;
-        row[C::RailCount] = Cell(rails);
+        row[C::RailCount] = Stored(rails);
         return;  // no shelves, no partition
     }
 
@@ -90,16 +86,16 @@ void SpreadBoxParts(BoxPartsRow& row, const CabinetRecord& c, const PartSizes& s
         row[C::TopRailWidth] = 0;
     } else {
         row[C::TopSupportCount] = k.noFullTop ? 1 : 0;
-        row[C::TopRailWidth] = k.noFullTop ? Cell(c.TopRailWidth) : 0.0f;
-        row[C::ShelfCount] = Cell(s.ShelfCount);
-        row[C::ShelfDepth] = Cell(s.ShelfDepth);
-        row[C::ShelfLength] = Cell(s.ShelfLength);
+        row[C::TopRailWidth] = k.noFullTop ? Stored(c.TopRailWidth) : 0.0f;
+        row[C::ShelfCount] = Stored(s.ShelfCount);
+        row[C::ShelfDepth] = Stored(s.ShelfDepth);
+        row[C::ShelfLength] = Stored(s.ShelfLength);
     }
-    row[C::RailWidth] = noRails ? 0.0f : k.sink ? Cell(s.SinkRailHeight) : Cell(c.RailWidth);
+    row[C::RailWidth] = noRails ? 0.0f : k.sink ? Stored(s.SinkRailHeight) : Stored(c.RailWidth);
     row[C::RailCount] = noRails ? 0 : 1;
     if (k.type == "B2D2D") {
-        row[C::PartitionHeight] = Cell(c.DrawerOpeningHeight);
-        row[C::PartitionWidth] = Cell(s.PartitionWidth);
+        row[C::PartitionHeight] = Stored(c.DrawerOpeningHeight);
+        row[C::PartitionWidth] = Stored(s.PartitionWidth);
     }
 }
 
@@ -128,19 +124,19 @@ void SpreadDrawerBoxes(DrawerBoxesRow& row, const CabinetRecord& c, const PartSi
     using D = double;
     const D fullWidth = D(c.CabinetLength) - 2 * D(c.EndThickness) - D(c.DrawerSideClearance);
     if (k.drawers) {
-        row[C::DrawerBottomWidth] = Cell(s.DrawerBottomWidth);
-        row[C::DrawerBottomLength] = Cell(s.DrawerBottomLength);
-        row[C::DrawerBoxWidth] = Cell(fullWidth);
+        row[C::DrawerBottomWidth] = Stored(s.DrawerBottomWidth);
+        row[C::DrawerBottomLength] = Stored(s.DrawerBottomLength);
+        row[C::DrawerBoxWidth] = Stored(fullWidth);
         const StackGroups g = GroupsOf(c);
         if (!g.valid) return;
         row[C::TopBoxCount] = g.top ? 1 : 0;
-        row[C::TopBoxSideHeight] = g.top ? Cell(s.DrawerSideHeight) : 0.0f;
-        row[C::MiddleBoxCount] = Cell(g.middle);
-        row[C::MiddleBoxSideHeight] = Cell(s.MiddleDrawerSideHeight);
+        row[C::TopBoxSideHeight] = g.top ? Stored(s.DrawerSideHeight) : 0.0f;
+        row[C::MiddleBoxCount] = Stored(g.middle);
+        row[C::MiddleBoxSideHeight] = Stored(s.MiddleDrawerSideHeight);
         row[C::BottomBoxCount] = g.bottom ? 1 : 0;
-        row[C::BottomBoxSideHeight] = g.bottom ? Cell(s.BottomDrawerSideHeight) : 0.0f;
-        row[C::DrawerEndLength] = Cell(s.DrawerEndLength);
-        row[C::DrawerSideLength] = Cell(s.DrawerSideLength);
+        row[C::BottomBoxSideHeight] = g.bottom ? Stored(s.BottomDrawerSideHeight) : 0.0f;
+        row[C::DrawerEndLength] = Stored(s.DrawerEndLength);
+        row[C::DrawerSideLength] = Stored(s.DrawerSideLength);
         return;
     }
     // The other base types: a sink box and the door-only types have no
@@ -148,19 +144,19 @@ void SpreadDrawerBoxes(DrawerBoxesRow& row, const CabinetRecord& c, const PartSi
     if (k.sink || k.type == "B1D" || k.type == "B2D") return;
     if (k.type == "B1D1D" || k.type == "B2D1D") {
         row[C::TopBoxCount] = 1;
-        row[C::DrawerBoxWidth] = Cell(fullWidth);
+        row[C::DrawerBoxWidth] = Stored(fullWidth);
     } else if (k.type == "B2D2D") {
         row[C::TopBoxCount] = 2;
-        row[C::DrawerBoxWidth] = Cell(D(c.CabinetLength) / 2 - D(c.EndThickness) - D(c.PartitionThickness) / 2 -
+        row[C::DrawerBoxWidth] = Stored(D(c.CabinetLength) / 2 - D(c.EndThickness) - D(c.PartitionThickness) / 2 -
                                       D(c.DrawerSideClearance));
     } else {
         return;
     }
-    row[C::TopBoxSideHeight] = Cell(s.DrawerSideHeight);
-    row[C::DrawerEndLength] = Cell(s.DrawerEndLength);
-    row[C::DrawerSideLength] = Cell(s.DrawerSideLength);
-    row[C::DrawerBottomWidth] = Cell(s.DrawerBottomWidth);
-    row[C::DrawerBottomLength] = Cell(s.DrawerBottomLength);
+    row[C::TopBoxSideHeight] = Stored(s.DrawerSideHeight);
+    row[C::DrawerEndLength] = Stored(s.DrawerEndLength);
+    row[C::DrawerSideLength] = Stored(s.DrawerSideLength);
+    row[C::DrawerBottomWidth] = Stored(s.DrawerBottomWidth);
+    row[C::DrawerBottomLength] = Stored(s.DrawerBottomLength);
 }
 
 void SpreadDoorsFronts(DoorsFrontsRow& row, const CabinetRecord& c, const CabinetKind& k) {
@@ -168,18 +164,18 @@ void SpreadDoorsFronts(DoorsFrontsRow& row, const CabinetRecord& c, const Cabine
     row[C::OrientationMark] = c.Orientation[0] == 'B' ? 1.0f : c.Orientation[0] == 'O' ? 2.0f : 0.0f;
     const auto baseDoors = [&](float count) {
         row[C::BaseDoorCount] = count;
-        row[C::BaseDoorWidth] = Cell(c.DoorWidth);
-        row[C::BaseDoorHeight] = Cell(c.DoorHeight);
+        row[C::BaseDoorWidth] = Stored(c.DoorWidth);
+        row[C::BaseDoorHeight] = Stored(c.DoorHeight);
     };
     const auto firstFronts = [&](float count) {
         row[C::Front1Count] = count;
-        row[C::Front1Height] = Cell(c.FrontHeight);
-        row[C::Front1Width] = Cell(c.FrontWidth);
+        row[C::Front1Height] = Stored(c.FrontHeight);
+        row[C::Front1Width] = Stored(c.FrontWidth);
     };
     const auto overheadDoors = [&](float count) {
         row[C::OHDoorCount] = count;
-        row[C::OHDoorWidth] = Cell(c.DoorWidth);
-        row[C::OHDoorHeight] = Cell(c.DoorHeight);
+        row[C::OHDoorWidth] = Stored(c.DoorWidth);
+        row[C::OHDoorHeight] = Stored(c.DoorHeight);
     };
     const std::string& t = k.type;
     if (t == "B1D") baseDoors(1);
@@ -195,14 +191,14 @@ void SpreadDoorsFronts(DoorsFrontsRow& row, const CabinetRecord& c, const Cabine
         if (!g.valid) return;
         if (g.top) firstFronts(1);
         if (g.middle > 0) {
-            row[C::Front2Count] = Cell(g.middle);
-            row[C::Front2Height] = Cell(c.MiddleFrontHeight);
-            row[C::Front2Width] = Cell(c.FrontWidth);
+            row[C::Front2Count] = Stored(g.middle);
+            row[C::Front2Height] = Stored(c.MiddleFrontHeight);
+            row[C::Front2Width] = Stored(c.FrontWidth);
         }
         if (g.bottom) {
             row[C::Front3Count] = 1;
-            row[C::Front3Height] = Cell(c.BottomFrontHeight);
-            row[C::Front3Width] = Cell(c.FrontWidth);
+            row[C::Front3Height] = Stored(c.BottomFrontHeight);
+            row[C::Front3Width] = Stored(c.FrontWidth);
         }
     }
 }

@@ -28,7 +28,7 @@ std::vector<Lines> ListLinesByPage(const std::vector<PrintPage>& pages) {
 // "L<i>" for lines first to last.
 Lines Numbered(std::size_t first, std::size_t last) {
     Lines lines;
-    for (std::size_t i = first; i <= last; ++i) lines.push_back("L" + std::to_string(i));
+    for (std::size_t i = first; i <= last; ++i) lines.push_back(std::string(1, 'L').append(std::to_string(i)));
     return lines;
 }
 
