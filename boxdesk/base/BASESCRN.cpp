@@ -6,14 +6,12 @@
 #include "boxdesk/kit/SaveCabinetFile.h"
 #include "boxdesk/kit/TitleStrip.h"
 #include "boxdesk/logic/BaseCutlists.h"
-#include "boxdesk/logic/BaseInputChecks.h"
+#include "boxdesk/logic/InputChecks.h"
 #include "computations/BaseComputations.h"
 #include "platform/Events.h"
 #include "platform/Twips.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
-#include <QEvent>
 
 namespace trevano {
 
@@ -48,7 +46,8 @@ BASESCRN::BASESCRN(BoxdeskApp& app) : InputScreen(app, InputScreenKind::Base) {
     wireBoxes();
     wireGuides();
 
-    setKickControls({KickExtLeft, KickExtRight, KickExt}, KickLengthFocus::WhenNoLength);
+    setKickControls({KickExtLeft, KickExtRight, KickExt, Label10, Label11, Label12}, KickLengthFocus::WhenNoLength,
+                    KickSideTrigger::Click);
     connect(PRDCLIST, &QPushButton::clicked, this, &BASESCRN::PRDCLIST_Click);
     connect(SAVECAB, &QPushButton::clicked, this, &BASESCRN::SAVECAB_Click);
     connect(butNEWCAB, &QPushButton::clicked, this, &BASESCRN::butNEWCAB_Click);
@@ -179,13 +178,6 @@ void BASESCRN::buildTabOrder() {
     for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void BASESCRN::boxLeft(const InputBox& box) {
-    // The kick height decides whether the kick group shows.
-    if (box.name != "KICKHGT") return;
-    picture.KICK->setFillColor(ColorFromBgr(0x00FFFFFF));
-    showKickGroup(app_.state.CurrentCabinet.KickHeight > 0);
-}
-
 void BASESCRN::showLoadedCabinet() {
     InputScreen::showLoadedCabinet();
     (app_.state.CurrentCabinet.SinkBox[0] == 'Y' ? sboxy : sboxn)->setChecked(true);
@@ -193,26 +185,15 @@ void BASESCRN::showLoadedCabinet() {
 }
 
 void BASESCRN::wireGuides() {
-    OnGotFocus(CABLGTH, [this] { ShowGuide(picture.lengthGuide, true); });
-    OnLostFocus(CABLGTH, [this] {
-        if (!closing_) ShowGuide(picture.lengthGuide, false);
-    });
-    OnGotFocus(CABHGT, [this] { ShowGuide(picture.heightGuide, true); });
-    OnLostFocus(CABHGT, [this] {
-        if (!closing_) ShowGuide(picture.heightGuide, false);
-    });
-    OnGotFocus(KICKHGT, [this] { picture.KICK->setFillColor(ColorFromBgr(0x00C0C0C0)); });
-}
-
-void BASESCRN::showKickGroup(bool visible) {
-    for (QWidget* w : std::initializer_list<QWidget*>{KickExtLeft, KickExtRight, KickExt, Label10, Label11, Label12})
-        w->setVisible(visible);
+    highlightWhileFocused(CABLGTH, [this](bool on) { ShowGuide(picture.lengthGuide, on); });
+    highlightWhileFocused(CABHGT, [this](bool on) { ShowGuide(picture.heightGuide, on); });
+    highlightWhileFocused(KICKHGT,
+                          [this](bool on) { picture.KICK->setFillColor(ColorFromBgr(on ? 0x00C0C0C0 : 0x00FFFFFF)); });
 }
 
 void BASESCRN::applyRepaintRules() {
-    const CabinetRecord& cabinet = app_.state.CurrentCabinet;
-    showKickGroup(cabinet.KickHeight > 0);
-    const std::string type = Trimmed(cabinet.CabinetType);
+    InputScreen::applyRepaintRules();
+    const std::string type = Trimmed(app_.state.CurrentCabinet.CabinetType);
     auto drawerParts = [this](bool centreStile, bool drawer) {
         picture.CSTILE->setVisible(centreStile);
         picture.LRAIL->setVisible(drawer);
@@ -227,35 +208,18 @@ void BASESCRN::applyRepaintRules() {
         drawerParts(true, true);
 }
 
-void BASESCRN::showEvent(QShowEvent* event) {
-    applyRepaintRules();
-    Form::showEvent(event);
-}
-
-void BASESCRN::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) applyRepaintRules();
-    Form::changeEvent(event);
-}
-
 void BASESCRN::storeSinkChoice() {
     SetText(app_.state.CurrentCabinet.SinkBox, sboxy->isChecked() ? "Y" : "N");
 }
 
-void BASESCRN::failCheck(const std::string& message, BaseCheckedBox box) {
-    app_.services.messages.exclamation(QString::fromStdString(message), QString::fromLatin1(kDataErrorTitle));
-    QWidget* focus = box == BaseCheckedBox::CABLGTH ? CABLGTH : box == BaseCheckedBox::CABID ? CABID : KickExt;
-    // With no kick the extension box is hidden; its kick height box is where
-    // the user brings it back.
-    if (focus == KickExt && (!KickExt->isVisibleTo(this) || !KickExt->isEnabled())) focus = KICKHGT;
-    focus->setFocus(Qt::OtherFocusReason);
+InputCheckInput BASESCRN::checkInput(const std::string& lengthText, const std::string& idText) const {
+    return {lengthText, idText, KickExtLeft->isChecked() || KickExtRight->isChecked(),
+            app_.state.CurrentCabinet.KickExtension};
 }
 
 void BASESCRN::PRDCLIST_Click() {
-    const std::string lengthText = CABLGTH->text().toStdString();
-    const BaseCheckInput input{lengthText, {}, KickExtLeft->isChecked() || KickExtRight->isChecked(),
-                               app_.state.CurrentCabinet.KickExtension};
-    if (const auto failure = CheckBeforeCutlist(input)) {
-        failCheck(failure->message, failure->focus);
+    if (const auto failure = CheckBaseBeforeCutlist(checkInput(CABLGTH->text().toStdString(), {}))) {
+        showCheckFailure(failure->message, box(failure->focus));
         return;
     }
     storeSinkChoice();
@@ -264,11 +228,8 @@ void BASESCRN::PRDCLIST_Click() {
 }
 
 void BASESCRN::SAVECAB_Click() {
-    const std::string idText = CABID->text().toStdString();
-    const BaseCheckInput input{{}, idText, KickExtLeft->isChecked() || KickExtRight->isChecked(),
-                               app_.state.CurrentCabinet.KickExtension};
-    if (const auto failure = CheckBeforeSave(input)) {
-        failCheck(failure->message, failure->focus);
+    if (const auto failure = CheckBaseBeforeSave(checkInput({}, CABID->text().toStdString()))) {
+        showCheckFailure(failure->message, box(failure->focus));
         return;
     }
     storeSinkChoice();

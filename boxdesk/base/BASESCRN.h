@@ -18,7 +18,7 @@
 
 namespace trevano {
 
-enum class BaseCheckedBox;
+struct InputCheckInput;
 
 class BASESCRN : public InputScreen {
     Q_OBJECT
@@ -61,7 +61,7 @@ public:
 
     // What a repaint applies from CurrentCabinet: the kick group shown only
     // with a kick, and the drawer row and rails by the cabinet type.
-    void applyRepaintRules();
+    void applyRepaintRules() override;
     // A loaded cabinet: its kick controls, its sink choice, the repaint rules.
     void showLoadedCabinet() override;
 
@@ -74,20 +74,14 @@ public:
     void SSCommand4_Click();
     void SSCommand7_Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void boxLeft(const InputBox& box) override;
-
 private:
     void buildInputPanel();
     void buildButtonPanel();
     void buildNotes();
     void buildTabOrder();
     void wireGuides();
-    void showKickGroup(bool visible);
     void storeSinkChoice();
-    void failCheck(const std::string& message, BaseCheckedBox box);
+    InputCheckInput checkInput(const std::string& lengthText, const std::string& idText) const;
 };
 
 }  // namespace trevano

@@ -1,74 +1,14 @@
 #include "BaseFacePicture.h"
 
-#include "platform/Form.h"
-#include "platform/Twips.h"
-
-#include <QLabel>
-#include <QPainter>
-#include <algorithm>
-#include <cmath>
-
 namespace trevano {
-
-namespace {
-
-const QColor kPictureGrey = ColorFromBgr(0x00404040);
-const QColor kShapeWhite = ColorFromBgr(0x00FFFFFF);
-const QColor kGuideYellow = ColorFromBgr(0x0000FFFF);
-
-class PictureBox final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), kPictureGrey);
-        p.setPen(ColorFromBgr(0x00808080));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-}  // namespace
-
-ShapeFigure::ShapeFigure(QWidget* parent) : QWidget(parent), fill_(kShapeWhite) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void ShapeFigure::setFillColor(const QColor& colour) {
-    if (fill_ == colour) return;
-    fill_ = colour;
-    update();
-}
-
-void ShapeFigure::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), fill_);
-    p.setPen(ColorFromBgr(0x00000000));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-LineFigure::LineFigure(QWidget* parent, bool rising) : QWidget(parent), rising_(rising) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void LineFigure::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, width() > 1 && height() > 1);
-    p.setPen(QPen(kGuideYellow, 1));
-    const QPointF a(0.5, rising_ ? height() - 0.5 : 0.5);
-    const QPointF b(width() - 0.5, rising_ ? 0.5 : height() - 0.5);
-    p.drawLine(a, b);
-}
 
 BaseFacePicture MakeBaseFacePicture(Form& form, double left, double top, double width, double height) {
     BaseFacePicture picture;
-    picture.Picture2 = form.placeNamed(new PictureBox(&form), "Picture2", left, top, width, height);
+    picture.Picture2 = MakePictureBox(form, "Picture2", left, top, width, height);
     QWidget* box = picture.Picture2;
 
     auto shape = [&](const char* name, double l, double t, double w, double h) {
-        auto* s = form.placeNamed(new ShapeFigure(box), name, l, t, w, h);
-        return s;
+        return AddShape(form, box, name, l, t, w, h);
     };
     // The face of the box: the stiles stand on the toe kick, the rails run
     // between them.
@@ -82,12 +22,7 @@ BaseFacePicture MakeBaseFacePicture(Form& form, double left, double top, double 
 
     int number = 1;
     auto line = [&](double x1, double y1, double x2, double y2) {
-        const double l = std::min(x1, x2), t = std::min(y1, y2);
-        const double w = std::max(std::abs(x2 - x1), 15.0), h = std::max(std::abs(y2 - y1), 15.0);
-        auto* figure = form.place(new LineFigure(box, (x2 - x1) * (y2 - y1) < 0), l, t, w, h);
-        figure->setObjectName(QStringLiteral("Line%1").arg(number++));
-        figure->hide();
-        return figure;
+        return AddGuideLine(form, box, number++, x1, y1, x2, y2);
     };
     // Height: the box from its top to the floor, at the right.
     picture.heightGuide = {
@@ -102,21 +37,8 @@ BaseFacePicture MakeBaseFacePicture(Form& form, double left, double top, double 
         line(3360, 495, 3480, 435),
     };
 
-    auto* caption = form.placeNamed(new QLabel(QStringLiteral("Image Is For Reference Only"), box), "Label17", 0, 3240,
-                                    width, 285, ControlKind::Label);
-    caption->setAlignment(Qt::AlignCenter);
-    QFont f({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    f.setBold(true);
-    caption->setFont(f);
-    form.setDesignFont(caption, 9.75);
-    QPalette pal = caption->palette();
-    pal.setColor(QPalette::WindowText, ColorFromBgr(0x00C0C0C0));
-    caption->setPalette(pal);
+    AddPictureCaption(form, box, "Label17", QStringLiteral("Image Is For Reference Only"), 0, 3240, width, 0x00C0C0C0);
     return picture;
-}
-
-void ShowGuide(const std::array<LineFigure*, 7>& lines, bool visible) {
-    for (LineFigure* l : lines) l->setVisible(visible);
 }
 
 }  // namespace trevano

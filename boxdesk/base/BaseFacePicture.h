@@ -5,42 +5,9 @@
 // height (Line1 to Line7) and of the length (Line8 to Line14), hidden until
 // their box has the focus.
 
-#include <QColor>
-#include <QWidget>
-#include <array>
+#include "boxdesk/kit/ReferencePicture.h"
 
 namespace trevano {
-
-class Form;
-
-// A filled rectangle of the picture.
-class ShapeFigure final : public QWidget {
-    Q_OBJECT
-public:
-    explicit ShapeFigure(QWidget* parent);
-    void setFillColor(const QColor& colour);
-    QColor fillColor() const { return fill_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QColor fill_;
-};
-
-// A straight line from one corner of its rectangle to the other.
-class LineFigure final : public QWidget {
-    Q_OBJECT
-public:
-    // rising: from the bottom-left corner to the top-right one.
-    LineFigure(QWidget* parent, bool rising);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    bool rising_;
-};
 
 struct BaseFacePicture {
     QWidget* Picture2 = nullptr;
@@ -51,13 +18,11 @@ struct BaseFacePicture {
     ShapeFigure* CSTILE = nullptr;
     ShapeFigure* RBRAIL = nullptr;
     ShapeFigure* KICK = nullptr;
-    std::array<LineFigure*, 7> heightGuide{};  // Line1 to Line7
-    std::array<LineFigure*, 7> lengthGuide{};  // Line8 to Line14
+    GuideArrow heightGuide{};  // Line1 to Line7
+    GuideArrow lengthGuide{};  // Line8 to Line14
 };
 
 // Places the picture on the form at the given place, in twips.
 BaseFacePicture MakeBaseFacePicture(Form& form, double left, double top, double width, double height);
-
-void ShowGuide(const std::array<LineFigure*, 7>& lines, bool visible);
 
 }  // namespace trevano

@@ -49,7 +49,8 @@ SDSCRN::SDSCRN(BoxdeskApp& app) : InputScreen(app, InputScreenKind::Drawers) {
     EXIT = buttons.EXIT, PRDCLIST = buttons.PRDCLIST;
 
     wireBoxes();
-    setKickControls({KickExtLeft, KickExtRight, KickExt}, KickLengthFocus::Always);
+    setKickControls({KickExtLeft, KickExtRight, KickExt, labKickExt, labKickLeft, labKickRight},
+                    KickLengthFocus::Always, KickSideTrigger::Click);
 }
 
 void SDSCRN::updateKickControls() {

@@ -1,10 +1,12 @@
 #include "InputScreen.h"
 
 #include "InputBoxRules.h"
+#include "boxdesk/logic/InputChecks.h"
 #include "common/TextRules.h"
 #include "platform/Events.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -52,13 +54,20 @@ QLabel* InputScreen::addCaption(std::string_view boxName, const char* labelName,
     return label;
 }
 
-void InputScreen::setKickControls(KickControls kick, KickLengthFocus focus) {
+void InputScreen::setKickControls(KickControls kick, KickLengthFocus focus, KickSideTrigger trigger) {
     kick_ = kick;
-    BindKickSides(app_.state.CurrentCabinet, kick_, focus);
+    BindKickSides(app_.state.CurrentCabinet, kick_, focus, trigger);
 }
 
 void InputScreen::wireBoxes() {
     for (const auto& [spec, box] : boxes_) wireBox(*spec, box);
+}
+
+void InputScreen::highlightWhileFocused(QWidget* box, std::function<void(bool shown)> highlight) {
+    OnGotFocus(box, [highlight] { highlight(true); });
+    OnLostFocus(box, [this, highlight] {
+        if (!closing_) highlight(false);
+    });
 }
 
 void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
@@ -73,6 +82,10 @@ void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
     OnLostFocus(box, [this, &spec, box] {
         if (closing_) return;
         leaveBox(spec, box);
+        // The kick height decides whether the kick group shows.
+        if (kick_ && std::holds_alternative<float CabinetRecord::*>(spec.field) &&
+            std::get<float CabinetRecord::*>(spec.field) == &CabinetRecord::KickHeight)
+            ShowKickGroup(kick_, app_.state.CurrentCabinet);
         boxLeft(spec);
     });
 }
@@ -118,6 +131,27 @@ void InputScreen::emptyNewCabinetBoxes() {
 
 void InputScreen::showLoadedCabinet() {
     if (kick_) FillKickControls(kick_, app_.state.CurrentCabinet);
+}
+
+void InputScreen::applyRepaintRules() {
+    if (kick_) ShowKickGroup(kick_, app_.state.CurrentCabinet);
+}
+
+void InputScreen::showEvent(QShowEvent* event) {
+    applyRepaintRules();
+    Form::showEvent(event);
+}
+
+void InputScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) applyRepaintRules();
+    Form::changeEvent(event);
+}
+
+void InputScreen::showCheckFailure(std::string_view message, QWidget* focus) {
+    app_.services.messages.exclamation(QString::fromUtf8(message.data(), qsizetype(message.size())),
+                                       QString::fromLatin1(kDataErrorTitle.data(), qsizetype(kDataErrorTitle.size())));
+    if (focus && focus == kick_.length && (!focus->isVisibleTo(this) || !focus->isEnabled())) focus = box("KICKHGT");
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void InputScreen::focusProduceCutlist() {

@@ -11,6 +11,7 @@
 #include "boxdesk/logic/InputScreenBoxes.h"
 #include "platform/Form.h"
 
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     virtual void showLoadedCabinet();
     // Gives the focus to the screen's Produce Cutlist button.
     void focusProduceCutlist();
+    // What every repaint applies from CurrentCabinet: the kick group shows
+    // only with a kick (a screen adds its own rules).
+    virtual void applyRepaintRules();
 
     // The actions of the buttons every input screen has.
     void newCabinet();              // New Cabinet: cleared, back to the selection
@@ -60,17 +64,28 @@ protected:
     InputScreen(BoxdeskApp& app, InputScreenKind kind);
 
     // The kick-extension controls, for a screen that has them.
-    void setKickControls(KickControls kick, KickLengthFocus focus);
+    void setKickControls(KickControls kick, KickLengthFocus focus, KickSideTrigger trigger);
     const KickControls& kickControls() const { return kick_; }
     // Wires every box of the table; call once every control that a box
     // names as its successor exists.
     void wireBoxes();
+    // A highlight of the reference picture: shown while the box has the
+    // focus, removed when the focus leaves it.
+    void highlightWhileFocused(QWidget* box, std::function<void(bool shown)> highlight);
 
     // After a filling from the cabinet (the screen's own options).
     virtual void afterFill() {}
     // After a box's leave rule stored its value.
     virtual void boxLeft(const InputBox& box) { (void)box; }
 
+    // A failed input check: its message with the title "DATA ERROR", then
+    // the focus to the box named (nullptr leaves it where it is). A kick
+    // extension box that is hidden or closed cannot take it: the kick height
+    // box, where the user brings the group back, does.
+    void showCheckFailure(std::string_view message, QWidget* focus);
+
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     BoxdeskApp& app_;
