@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -30,21 +31,6 @@ std::optional<QString> CommonDialog::showSaveFor(FileDialog& dialog, const QStri
     return settings.fileName;
 }
 
-namespace {
-
-QString CaseFreePattern(const QString& pattern) {
-    QString out;
-    for (QChar c : pattern) {
-        if (c.isLetter() && c.toLower() != c.toUpper())
-            out += QStringLiteral("[%1%2]").arg(c.toLower()).arg(c.toUpper());
-        else
-            out += c;
-    }
-    return out;
-}
-
-}  // namespace
-
 QStringList QtNameFilters(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList out;
@@ -53,10 +39,10 @@ QStringList QtNameFilters(const QString& filter) {
         const int paren = description.indexOf('(');
         if (paren >= 0) description = description.left(paren).trimmed();
         QStringList patterns;
-        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) patterns << CaseFreePattern(p.trimmed());
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) patterns << p.trimmed();
         out << QStringLiteral("%1 (%2)").arg(description, patterns.join(' '));
     }
-    if (out.isEmpty() && !filter.isEmpty()) out << CaseFreePattern(filter);
+    if (out.isEmpty() && !filter.isEmpty()) out << filter;
     return out;
 }
 
@@ -82,6 +68,11 @@ QString WithDefaultExtension(const QString& path, const QString& extension) {
 namespace {
 
 std::optional<QString> Run(QFileDialog& box, const FileDialogSettings& s) {
+    // Qt's own dialog on every desktop: it matches the name filters without
+    // regard to case (a desktop's dialog may not), so "K-12.CBE" is listed
+    // under "Cabinets (*.cbe)" as the shop's old files need.
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setFilter(box.filter() & ~QDir::CaseSensitive);
     box.setNameFilters(QtNameFilters(s.filter));
     if (!s.title.isEmpty()) box.setWindowTitle(s.title);
     if (!s.defaultExt.isEmpty()) box.setDefaultSuffix(s.defaultExt);

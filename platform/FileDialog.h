@@ -51,8 +51,8 @@ public:
                                        std::optional<std::uint32_t> flags = std::nullopt);
 };
 
-// "Cabinets (*.cbe)|*.cbe" -> {"Cabinets (*.[cC][bB][eE])"}: Qt name filters
-// that match the extension without regard to case.
+// "Cabinets (*.cbe)|*.cbe" -> {"Cabinets (*.cbe)"}: the dialog's name
+// filters, shown as written; the dialog matches them without regard to case.
 QStringList QtNameFilters(const QString& filter);
 // The patterns of the first pair of a filter: "*.cbe".
 QStringList FilterPatterns(const QString& filter);

@@ -10,7 +10,13 @@
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/WriteFailures.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -160,9 +166,51 @@ TEST(Launcher, AMissingProgramIsSkippedSilently) {
 
 TEST(FileDialogFilter, MatchesExtensionsWithoutRegardToCase) {
     EXPECT_EQ(FilterPatterns("Cabinets (*.cbe)|*.cbe"), QStringList({"*.cbe"}));
-    EXPECT_EQ(QtNameFilters("Cabinets (*.cbe)|*.cbe"), QStringList({"Cabinets (*.[cC][bB][eE])"}));
+    EXPECT_EQ(QtNameFilters("Cabinets (*.cbe)|*.cbe"), QStringList({"Cabinets (*.cbe)"}));
+    EXPECT_EQ(QtNameFilters("Text (*.txt)|*.txt|All|*.txt;*.prn"), QStringList({"Text (*.txt)", "All (*.txt *.prn)"}));
     for (const char* name : {"K-12.cbe", "K-12.CBE", "k-12.Cbe"}) EXPECT_TRUE(MatchesPattern(name, "*.cbe")) << name;
     for (const char* name : {"K-12.cbd", "K-12.cbe.txt", "cbe"}) EXPECT_FALSE(MatchesPattern(name, "*.cbe")) << name;
+}
+
+// The dialog shows the filter as written and lists the files it matches,
+// whatever the case of their names.
+TEST(QtFileDialog, ShowsTheFilterAsWrittenAndListsNamesInAnyCase) {
+    QTemporaryDir dir;
+    for (const char* name : {"K-12.cbe", "K-13.CBE", "k-14.Cbe", "notes.txt"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList shownFilters, listed;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* combo = box->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(combo, nullptr);
+        for (int i = 0; i < combo->count(); ++i) shownFilters << combo->itemText(i);
+        auto* view = box->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        const auto names = [view] {
+            QStringList out;
+            const QModelIndex root = view->rootIndex();
+            for (int r = 0; r < view->model()->rowCount(root); ++r) {
+                const QModelIndex i = view->model()->index(r, 0, root);
+                if (!view->isRowHidden(r) && (view->model()->flags(i) & Qt::ItemIsEnabled)) out << i.data().toString();
+            }
+            out.sort();
+            return out;
+        };
+        QTest::qWaitFor([&] { return names().size() >= 3; }, 5000);
+        listed = names();
+        box->reject();
+    });
+    FileDialogSettings settings;
+    settings.filter = QStringLiteral("Cabinets (*.cbe)|*.cbe");
+    settings.fileName = dir.filePath("K-12.cbe");
+    settings.flags = dialog_flags::FileMustExist;
+    QtFileDialog dialog;
+    EXPECT_EQ(dialog.showOpen(settings), std::nullopt);
+    EXPECT_EQ(shownFilters.join('|').toStdString(), "Cabinets (*.cbe)");
+    EXPECT_EQ(listed.join(' ').toStdString(), "K-12.cbe K-13.CBE k-14.Cbe");
 }
 
 TEST(FileDialogFilter, DefaultExtensionOnlyWhenNoneIsTyped) {
