@@ -7,7 +7,8 @@
 
 namespace reckonpad {
 
-// A 439 x 277 pixel wood-grain board, always the same.
+// A 439 x 277 pixel wood-grain board, always the same; a null picture only
+// if the program was built without it.
 QPixmap WoodGrainPicture();
 
 // A 32 x 32 calculator.

@@ -2,6 +2,7 @@
 // layer, with their doubles.
 #include "platform/Drives.h"
 #include "platform/FileDialog.h"
+#include "platform/Fonts.h"
 #include "platform/Launcher.h"
 #include "platform/Paths.h"
 #include "platform/Printer.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -323,4 +325,32 @@ TEST(CommonDialog, ASaveForOneKindOfFileKeepsTheDialogsOwnSettings) {
     EXPECT_EQ(dialog.uses[1].settings.flags, dialog_flags::FileMustExist);
     EXPECT_EQ(cm.showSaveFor(dialog, "txt"), std::nullopt);  // cancelled
     EXPECT_EQ(cm.settings.fileName, "/job/K-2.TXT");
+}
+
+// The old forms' fonts come out as the same installed font as their whole
+// list of twins would give, the fixed-pitch ones fixed-pitch.
+TEST(Fonts, EachWindowsFontIsItsFirstInstalledTwin) {
+    const struct {
+        const char* name;
+        QStringList twins;
+        bool fixedPitch;
+    } cases[] = {
+        {"Courier New", {"Courier New", "Liberation Mono", "Nimbus Mono PS"}, true},
+        {"courier", {"Courier", "Courier New", "Liberation Mono", "Nimbus Mono PS"}, true},
+        {"Times New Roman", {"Times New Roman", "Liberation Serif", "Nimbus Roman"}, false},
+        {"MS Sans Serif", {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2; ++round) {  // found once, then remembered
+            const QFont font = WindowsFont(c.name, 10, true);
+            QFont wholeList = font;
+            wholeList.setFamilies(c.twins);
+            const QFontInfo info(font);
+            EXPECT_EQ(info.family(), QFontInfo(wholeList).family());
+            EXPECT_TRUE(c.twins.contains(info.family(), Qt::CaseInsensitive)) << info.family().toStdString();
+            EXPECT_EQ(info.fixedPitch(), c.fixedPitch);
+            EXPECT_TRUE(info.bold());
+        }
+    }
 }
