@@ -7,7 +7,9 @@
 #include "boxdesk/drawers/SDSCRN.h"
 #include "boxdesk/overhead/OVHDSCRN.h"
 #include "platform/FileDialog.h"
+#include "tests/support/WriteFailures.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -183,6 +185,49 @@ TEST_F(Cutlist, AFailedWriteSaysTheFileCouldNotBeSaved) {
     cl.Command2->click();
     ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
     EXPECT_EQ(t.doubles.messages.shown[0].text, QStringLiteral("THE FILE COULD NOT BE SAVED."));
+}
+
+// The disk refuses the export for real (a file-size limit, a folder that may
+// not be written): the message shows, and the old export stays whole with
+// no temporary file beside it.
+TEST_F(Cutlist, AnExportTheDiskRefusesLeavesTheOldFileWhole) {
+    const QString folder = t.programFile("job");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/list.txt";
+    const QByteArray old(8000, 'o');
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    cabinet("O", "OH1D", "SMITH KITCHEN", "K1");
+    OVHDSCRN& oh = t.app.ovhdscrn();
+    oh.show();
+    CUTLIST& cl = t.app.cutlist();
+    cl.build(oh, std::vector<std::string>(200, kLines[0]));  // some 12000 bytes
+
+    const auto save = [&] {
+        t.doubles.messages.shown.clear();
+        t.doubles.dialog.answers.push_back(path);
+        cl.Command2->click();
+    };
+    const auto expectRefused = [&] {
+        ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
+        EXPECT_EQ(t.doubles.messages.shown[0].text, QStringLiteral("THE FILE COULD NOT BE SAVED."));
+        EXPECT_EQ(fileBytes(path), old);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+    };
+    {
+        const testsupport::ScopedFileSizeLimit limit(2048);
+        save();
+    }
+    expectRefused();
+    {
+        const testsupport::ScopedReadOnlyFolder readOnly(folder.toStdString());
+        if (!readOnly.refuses()) GTEST_SKIP() << "this system writes into a read-only folder";
+        save();
+    }
+    expectRefused();
 }
 
 TEST_F(Cutlist, TheProposedNameComesFromTheCabinetsOwnScreen) {
