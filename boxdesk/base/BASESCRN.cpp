@@ -3,7 +3,6 @@
 #include "boxdesk/kit/BoxdeskArt.h"
 #include "boxdesk/kit/BoxdeskLook.h"
 #include "boxdesk/kit/InputBoxRules.h"
-#include "boxdesk/kit/SaveCabinetFile.h"
 #include "boxdesk/kit/TitleStrip.h"
 #include "boxdesk/logic/BaseCutlists.h"
 #include "boxdesk/logic/InputChecks.h"
@@ -235,7 +234,7 @@ void BASESCRN::SAVECAB_Click() {
     storeSinkChoice();
     // The door and drawer-front sizes go into the file current.
     BaseComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
-    if (SaveCurrentCabinet(app_, CABID->text()) != CabinetSaveResult::Cancelled) CABID->setFocus(Qt::OtherFocusReason);
+    saveCabinetFile();
 }
 
 void BASESCRN::butNEWCAB_Click() { newCabinet(); }

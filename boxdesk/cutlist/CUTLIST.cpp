@@ -4,6 +4,7 @@
 #include "boxdesk/kit/BoxdeskLook.h"
 #include "boxdesk/kit/InputBoxRules.h"
 #include "boxdesk/kit/InputScreen.h"
+#include "boxdesk/kit/SaveCabinetFile.h"
 #include "boxdesk/kit/TitleStrip.h"
 #include "platform/TextFiles.h"
 
@@ -120,12 +121,14 @@ void CUTLIST::Command2_Click() {
     // must exist" of a load.
     CommonDialog& dialog = app_.CmDialog1;
     dialog.settings.filter = QStringLiteral("Cabinets (*.txt)|*.txt");
-    // The name comes from the id box of the cabinet's own screen; a cabinet
-    // whose orientation is neither base nor overhead takes the base screen's.
+    // The name comes from the id box of the cabinet's own screen (a cabinet
+    // whose orientation is neither base nor overhead takes the base
+    // screen's), trimmed and with "/" mapped as Save Cabinet proposes it: a
+    // "/" would make it a path into another folder.
     InputScreenKind idScreen = InputScreenFor(cabinet);
     if (idScreen == InputScreenKind::Overhead && Trimmed(cabinet.Orientation) != "O") idScreen = InputScreenKind::Base;
     const QLineEdit* cabId = app_.inputScreen(idScreen).cabId();
-    dialog.settings.fileName = cabId ? cabId->text() : QString();
+    dialog.settings.fileName = cabId ? ProposedCabinetFileName(cabId->text()) : QString();
     const std::optional<QString> path =
         dialog.showSaveFor(app_.services.dialog, QStringLiteral("txt"),
                            dialog_flags::OverwritePrompt | dialog_flags::HideReadOnly | dialog_flags::PathMustExist |

@@ -3,6 +3,7 @@
 #include "common/CodePage.h"
 #include "platform/Events.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 
 namespace trevano {
@@ -18,27 +19,35 @@ void SelectTrimmedTextOnFocus(QLineEdit* box) {
     OnGotFocus(box, [box] { SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1); });
 }
 
+namespace {
+
+// Whether a key changes a box's text: a character the box takes (as Qt's
+// line edit accepts it: printable, also with Alt or AltGr, but not with Ctrl
+// alone), a deleting key, or a paste or cut. Arrows, Home, End, the page
+// keys, Esc, Insert, function keys, a modifier alone, Enter, Tab and
+// shortcuts such as copy or select-all change nothing.
+bool KeyChangesText(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) return true;
+    if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) ||
+        key.matches(QKeySequence::DeleteEndOfLine) || key.matches(QKeySequence::DeleteCompleteLine))
+        return true;
+    const QString text = key.text();
+    if (text.isEmpty()) return false;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
+}
+
+}  // namespace
+
 void ApplyFirstKeyToBox(QLineEdit* box, FirstKeyFlag& flag, const QKeyEvent& key) {
-    // Keys that type nothing into the box are passed over. Enter and Tab
-    // leave the box: emptying it first would make its leave store 0. A
-    // modifier pressed alone (the Shift of Shift+Tab, the Alt of a button's
-    // access key) would do the same; with a letter or digit the key that
-    // follows it empties the box instead.
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-        return;
-    default:
-        break;
-    }
+    // Only a key that changes the text spends the first key. One that types
+    // nothing leaves the box as it is: End in a loaded cabinet's id must not
+    // erase it, and Enter or Tab leave the box with its value (emptying it
+    // first would make its leave store 0).
+    if (!KeyChangesText(key)) return;
     if (ApplyFirstKeyRule(flag, box->text().isEmpty())) box->clear();
 }
 

@@ -22,9 +22,11 @@ namespace trevano {
 void SelectTrimmedTextOnFocus(QLineEdit* box);
 
 // KeyDown: the first key typed into a filled box empties it while the flag
-// is not set; the flag is then set. Keys that type nothing never empty a box
-// nor set the flag: Tab and Enter leave it (its leave rule sets the flag and
-// keeps the value), a modifier alone leaves the rule to the next key.
+// is not set; the flag is then set. Only a key that changes the text counts
+// (a character, a deleting key, a paste or cut): arrows, Home, End, the page
+// keys, Esc, modifiers, copy and the like leave the box and the flag as they
+// are; Enter and Tab leave the box, whose leave rule keeps the value and
+// sets the flag.
 void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag);
 // The same rule for one key press, for a box whose KeyDown does more.
 void ApplyFirstKeyToBox(QLineEdit* box, FirstKeyFlag& flag, const QKeyEvent& key);

@@ -1,6 +1,7 @@
 #include "InputScreen.h"
 
 #include "InputBoxRules.h"
+#include "SaveCabinetFile.h"
 #include "boxdesk/logic/InputChecks.h"
 #include "common/TextRules.h"
 #include "platform/Events.h"
@@ -75,9 +76,17 @@ void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
     // The notes are never emptied by the first key.
     if (spec.kind != InputBoxKind::Notes) EmptyOnFirstKey(box, app_.state.FirstKeyFlag);
     if (!spec.successor.empty() || spec.successorRule) {
-        MoveFocusOnEnter(box, [this, &spec]() -> QWidget* {
+        auto successor = [this, &spec]() -> QWidget* {
             return findChild<QWidget*>(NameOf(SuccessorOf(spec, app_.state.CurrentCabinet)));
-        });
+        };
+        MoveFocusOnEnter(box, successor);
+        if (spec.tabMovesOn) {
+            OnKeyDown(box, [successor](QKeyEvent& key) {
+                if (key.key() != Qt::Key_Tab || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+                if (QWidget* next = successor()) next->setFocus(Qt::TabFocusReason);
+                return true;
+            });
+        }
     }
     OnLostFocus(box, [this, &spec, box] {
         if (closing_) return;
@@ -127,6 +136,7 @@ void InputScreen::fillFromCabinet(LengthForm lengthForm) {
 void InputScreen::emptyNewCabinetBoxes() {
     for (const auto& [spec, box] : boxes_)
         if (spec->emptiedForNewCabinet) box->clear();
+    newCabinetStarted();
 }
 
 void InputScreen::showLoadedCabinet() {
@@ -174,7 +184,14 @@ void InputScreen::leaveThroughExitDialog() {
 
 void InputScreen::showHelp() { app_.showHelp(); }
 
-void InputScreen::startCalculator() { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); }
+void InputScreen::startCalculator() {
+    app_.services.launcher.start(app_.services.paths.file(QStringLiteral("RECKONPAD.EXE")));
+}
+
+void InputScreen::saveCabinetFile() {
+    QLineEdit* id = cabId();
+    if (SaveCurrentCabinet(app_, id->text()) != CabinetSaveResult::Cancelled) id->setFocus(Qt::OtherFocusReason);
+}
 
 void InputScreen::openOwnStandards() { app_.openCabinetStandards(kind_); }
 

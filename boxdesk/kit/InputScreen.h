@@ -35,7 +35,8 @@ public:
     // directly: no box rule runs. The kick controls and the screen's options
     // are left as they are.
     void fillFromCabinet(LengthForm lengthForm = LengthForm::Dimension);
-    // A new cabinet starts with the boxes its table marks empty.
+    // A new cabinet starts with the boxes its table marks empty (and the
+    // screen's own options as a new cabinet has them).
     void emptyNewCabinetBoxes();
     // After a saved cabinet filled the boxes: the kick controls follow it
     // (a screen adds what else of it shows).
@@ -50,8 +51,14 @@ public:
     void newCabinet();              // New Cabinet: cleared, back to the selection
     void leaveThroughExitDialog();  // Exit: hidden, the exit dialog shown
     void showHelp();
+    // The calculator: "reckonpad" of the program folder, started by its full
+    // path; Boxdesk's working folder is never changed.
     void startCalculator();
     void openOwnStandards();
+    // Save Cabinet once the checks passed and the computation ran: the file
+    // dialog proposes the id box's trimmed text; the id box takes the focus
+    // unless the dialog was cancelled.
+    void saveCabinetFile();
 
     // The box of the table by that name, placed in twips on the parent:
     // named, limited to its length, its design font recorded.
@@ -75,6 +82,8 @@ protected:
 
     // After a filling from the cabinet (the screen's own options).
     virtual void afterFill() {}
+    // After the boxes of a new cabinet were emptied.
+    virtual void newCabinetStarted() {}
     // After a box's leave rule stored its value.
     virtual void boxLeft(const InputBox& box) { (void)box; }
 

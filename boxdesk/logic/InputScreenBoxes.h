@@ -50,6 +50,7 @@ struct InputBox {
     SuccessorRule successorRule = nullptr;  // when set, decides the successor instead
     InputBoxFill fill = InputBoxFill::Filled;
     bool emptiedForNewCabinet = false;
+    bool tabMovesOn = false;  // the Tab key goes to the successor as Enter does
 };
 
 std::span<const InputBox> InputScreenBoxes(InputScreenKind kind);

@@ -153,6 +153,8 @@ TEST(Launcher, MapsWindowsNamesToTheProgramFolderAndThePath) {
         EXPECT_EQ(ResolveProgram(c.name, folder, c.editorOverride, path), c.expected);
     }
     EXPECT_EQ(ResolveProgram("write.exe", folder, {}, QString()), QString());  // no editor at all
+    // The input screens name the calculator by its full path.
+    EXPECT_EQ(ResolveProgram(programs.filePath("RECKONPAD.EXE"), folder, {}, path), programs.filePath("reckonpad"));
 }
 
 TEST(Launcher, AMissingProgramIsSkippedSilently) {

@@ -186,7 +186,8 @@ TEST_F(BaseScreenButtons, NewCabinetClearsTheCabinetAndTheKickAndReturnsToSelect
 TEST_F(BaseScreenButtons, CalculatorHelpExitAndTheWindowBox) {
     open();
     click(screen->SSCommand1);
-    EXPECT_EQ(t.doubles.launcher.started, QStringList{QStringLiteral("RECKONPAD.EXE")});
+    // By its full path in the program folder.
+    EXPECT_EQ(t.doubles.launcher.started, QStringList{t.programFile(QStringLiteral("RECKONPAD.EXE"))});
     click(screen->SSCommand2);
     EXPECT_TRUE(t.app.txtfile().isVisible());
     EXPECT_TRUE(screen->isVisible());

@@ -130,7 +130,7 @@ TEST_F(Cutlist, SaveAsTextWritesTheExactExport) {
     const auto& use = t.doubles.dialog.uses[0];
     EXPECT_TRUE(use.save);
     EXPECT_EQ(use.settings.filter, QStringLiteral("Cabinets (*.txt)|*.txt"));
-    EXPECT_EQ(use.settings.fileName, QStringLiteral(" K1 "));  // as typed, not trimmed
+    EXPECT_EQ(use.settings.fileName, QStringLiteral("K1"));  // trimmed, as Save Cabinet proposes it
     EXPECT_EQ(use.settings.title, QStringLiteral("Open Cabinet"));
     EXPECT_FALSE(use.settings.flags & dialog_flags::FileMustExist);
     EXPECT_TRUE(use.settings.flags & dialog_flags::OverwritePrompt);
@@ -249,12 +249,13 @@ TEST_F(Cutlist, TheProposedNameFollowsTheOrientationAndType) {
         const char* expected;
     };
     // Neither "B" nor "O": the base screen's box, although RETURN would go
-    // to the overhead screen.
-    const Case cases[] = {{"B", "SD", "DRAWERS"}, {"B", "B2D", "BASE"}, {"O", "OHM", "OVERHEAD"},
-                          {"O", "SD", "OVERHEAD"}, {" ", "OH1D", "BASE"},  {"X", "B1D", "BASE"}};
-    t.app.basescrn().CABID->setText("BASE");
-    t.app.sdscrn().CABID->setText("DRAWERS");
-    t.app.ovhdscrn().CABID->setText("OVERHEAD");
+    // to the overhead screen. Every id is proposed trimmed, its "/" mapped
+    // as Save Cabinet maps it, never as a path into a folder.
+    const Case cases[] = {{"B", "SD", "DRAWERS-1"},  {"B", "B2D", "BASE-1"},  {"O", "OHM", "OVERHEAD-1"},
+                          {"O", "SD", "OVERHEAD-1"}, {" ", "OH1D", "BASE-1"}, {"X", "B1D", "BASE-1"}};
+    t.app.basescrn().CABID->setText(" BASE/1 ");
+    t.app.sdscrn().CABID->setText("DRAWERS/1");
+    t.app.ovhdscrn().CABID->setText("OVERHEAD/1 ");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.orientation) + "/" + c.type);
         cabinet(c.orientation, c.type, "J", "ID");
