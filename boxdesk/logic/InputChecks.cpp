@@ -62,6 +62,10 @@ Check CheckBaseBeforeCutlist(const InputCheckInput& input) { return FirstFailure
 
 Check CheckBaseBeforeSave(const InputCheckInput& input) { return FirstFailure(input, CabinetIdCheck, BaseKickCheck); }
 
+Check CheckOverheadBeforeCutlist(const InputCheckInput& input) { return FirstFailure(input, LengthCheck); }
+
+Check CheckOverheadBeforeSave(const InputCheckInput& input) { return FirstFailure(input, CabinetIdCheck); }
+
 Check CheckDrawerStackBeforeCutlist(const InputCheckInput& input) {
     return FirstFailure(input, DrawerStackKickCheck, LengthCheck, RemainingDrawersCheck);
 }

@@ -43,6 +43,11 @@ std::optional<InputCheckFailure> CheckBaseBeforeCutlist(const InputCheckInput& i
 // length check: a cabinet of length 0 can be saved).
 std::optional<InputCheckFailure> CheckBaseBeforeSave(const InputCheckInput& input);
 
+// Overhead cabinet, Produce Cutlist and View Elevation: the length check.
+std::optional<InputCheckFailure> CheckOverheadBeforeCutlist(const InputCheckInput& input);
+// Overhead cabinet, Save Cabinet: the cabinet id check.
+std::optional<InputCheckFailure> CheckOverheadBeforeSave(const InputCheckInput& input);
+
 // Stack of drawers, Produce Cutlist and View Elevation: the kick check (a
 // ticked side refuses only an extension of exactly 0), the length check,
 // then the remaining drawers (at least one; the focus stays where it is).

@@ -35,15 +35,18 @@ constexpr std::array kBaseBoxes = {
     InputBox{"txtCabNotes", "Cabinet Notes:", K::Notes, &R::CabinetNotes, 150, "PRDCLIST"},
 };
 
+// Enter runs in two chains, both ending on the cut list: the id and the
+// length (Tab too leaves the length for the cut list), and the height down
+// to the overlay.
 constexpr std::array kOverheadBoxes = {
-    InputBox{"CABID", "Cabinet ID:", K::Id, &R::CabinetID, 12, "", nullptr, F::Filled, true},
-    InputBox{"CABLGTH", "Cabinet Length:", K::Dimension, &R::CabinetLength, 12, "", nullptr, F::FilledPlainOnReturn,
-             true},
-    InputBox{"CABHGT", "Cabinet Height:", K::Dimension, &R::OHCabinetHeight, 12, ""},
-    InputBox{"CABDPTH", "Cabinet Depth:", K::Dimension, &R::OHCabinetDepth, 12, ""},
-    InputBox{"BMATTHCK", "End Thickness:", K::Dimension, &R::OHEndThickness, 12, ""},
-    InputBox{"DOOROVLY", "Door Overlay on Ends:", K::Dimension, &R::OHDoorOverlayEnds, 12, ""},
-    InputBox{"txtCabNotes", "Cabinet Notes:", K::Notes, &R::CabinetNotes, 150, ""},
+    InputBox{"CABID", "Cabinet ID-------------:", K::Id, &R::CabinetID, 12, "CABLGTH", nullptr, F::Filled, true},
+    InputBox{"CABLGTH", "Cabinet Length---------:", K::Dimension, &R::CabinetLength, 12, "PRDCLIST", nullptr,
+             F::FilledPlainOnReturn, true, true},
+    InputBox{"CABHGT", "Cabinet Height---------:", K::Dimension, &R::OHCabinetHeight, 12, "CABDPTH"},
+    InputBox{"CABDPTH", "Cabinet Depth----------:", K::Dimension, &R::OHCabinetDepth, 12, "BMATTHCK"},
+    InputBox{"BMATTHCK", "End Material Thickness-:", K::Dimension, &R::OHEndThickness, 12, "DOOROVLY"},
+    InputBox{"DOOROVLY", "Door Overlay - Ends----:", K::Dimension, &R::OHDoorOverlayEnds, 12, "PRDCLIST"},
+    InputBox{"txtCabNotes", "Cabinet Notes:", K::Notes, &R::CabinetNotes, 150, "PRDCLIST"},
 };
 
 constexpr std::array kDrawersBoxes = {

@@ -1,5 +1,5 @@
-// The checks the base and stack-of-drawers screens run before a cut list,
-// an elevation or a save: which one fails first, its message and its box.
+// The checks the input screens run before a cut list, an elevation or a
+// save: which one fails first, its message and its box.
 
 #include "boxdesk/logic/InputChecks.h"
 
@@ -22,7 +22,8 @@ struct Case {
 
 TEST(InputChecks, TheFirstFailingCheckGivesItsMessageAndBox) {
     const CheckFn baseCutlist = CheckBaseBeforeCutlist, baseSave = CheckBaseBeforeSave,
-                  sdCutlist = CheckDrawerStackBeforeCutlist, sdSave = CheckDrawerStackBeforeSave;
+                  sdCutlist = CheckDrawerStackBeforeCutlist, sdSave = CheckDrawerStackBeforeSave,
+                  ohCutlist = CheckOverheadBeforeCutlist, ohSave = CheckOverheadBeforeSave;
     const Case cases[] = {
         // The base cabinet.
         {"base: a good cabinet", baseCutlist, {" 30", "", false, 0, 0}, "", ""},
@@ -37,6 +38,12 @@ TEST(InputChecks, TheFirstFailingCheckGivesItsMessageAndBox) {
         {"base save: empty id", baseSave, {" 30", "", true, 0, 0}, kCabinetIdMessage, "CABID"},
         {"base save: an id of blanks", baseSave, {" 30", "  ", false, 0, 0}, "", ""},
         {"base save: a side without a length", baseSave, {"", "K1", true, 0, 0}, kKickMessage, "KickExt"},
+        // The overhead cabinet: no kick, one check each.
+        {"overhead: a good cabinet", ohCutlist, {" 30 1/2 ", "", true, 0, 0}, "", ""},
+        {"overhead: empty length", ohCutlist, {"", "K1", false, 0, 0}, kLengthMessage, "CABLGTH"},
+        {"overhead: negative length", ohCutlist, {"-5", "K1", false, 0, 0}, kLengthMessage, "CABLGTH"},
+        {"overhead save: no length needed", ohSave, {"", "K1", true, 0, 0}, "", ""},
+        {"overhead save: empty id", ohSave, {" 30", "", false, 0, 0}, kCabinetIdMessage, "CABID"},
         // The stack of drawers: the kick first, the drawers last.
         {"drawers: a good cabinet", sdCutlist, {" 24", "", false, 0, 3}, "", ""},
         {"drawers: the kick before all", sdCutlist, {"", "", true, 0, 0}, kKickMessage, "KickExt"},

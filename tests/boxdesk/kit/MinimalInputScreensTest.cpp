@@ -1,4 +1,5 @@
-// The overhead and stack-of-drawers screens as far as they are built so far.
+// The stack-of-drawers screen as far as it is built so far, and what the
+// overhead screen has when it is created.
 #include "tests/boxdesk/BoxdeskTestApp.h"
 #include "boxdesk/start/QUITDILG.h"
 #include "boxdesk/selection/SELSCRN.h"
@@ -120,7 +121,7 @@ TEST(OverheadScreen, CreatedWithItsBoxesAndHiddenDoorCount) {
     EXPECT_TRUE(oh.labNumDoors->isHidden());
     EXPECT_TRUE(oh.OneDoor->isHidden());
     EXPECT_TRUE(oh.TwoDoor->isHidden());
-    EXPECT_FALSE(oh.PRDCLIST->isEnabled());
+    EXPECT_TRUE(oh.OneDoor->isChecked());
 }
 
 TEST(OverheadScreen, HelpShowsTheViewerAndTheScreenStays) {

@@ -1,0 +1,204 @@
+// The buttons of the overhead screen: the checks and their messages,
+// Produce Cutlist with the door count, Save Cabinet, New Cabinet, View
+// Elevation's check and the ways out.
+
+#include "OverheadScreenFixture.h"
+#include "boxdesk/cutlist/CUTLIST.h"
+#include "boxdesk/help/TXTFILE.h"
+#include "boxdesk/logic/OverheadCutlists.h"
+#include "boxdesk/selection/SELSCRN.h"
+#include "boxdesk/start/QUITDILG.h"
+#include "computations/OHComputations.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace trevano::testing {
+namespace {
+
+struct OverheadScreenButtons : ::testing::Test, OverheadScreen {
+    // The cabinet as the screen's computation leaves it, and its list.
+    static QStringList ListOf(CabinetRecord& cabinet) {
+        PartSizes sizes;
+        OHComputations(cabinet, sizes);
+        return Lines(OHCutlistLines(cabinet, sizes));
+    }
+};
+
+TEST_F(OverheadScreenButtons, TheLengthCheckStopsTheCutlistAndTheElevation) {
+    struct Case {
+        const char* what;
+        const char* length;  // typed and left; nullptr: the box emptied
+    };
+    const Case cases[] = {{"empty", nullptr}, {"0", "0"}, {"-5", "-5"}, {"below a 64th in F", "0.01"}};
+    for (bool elevation : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (elevation ? " (elevation)" : ""));
+            OverheadScreen f;
+            f.open("OHM", "F");
+            f.cabinet().DoorWidth = 1;
+            f.cabinet().OHDoorCount = 5;
+            f.t.app.state.PartSizes.EndLength = 99;
+            if (c.length)
+                f.typeAndLeave(f.screen->CABLGTH, QString::fromLatin1(c.length));
+            else
+                f.screen->CABLGTH->clear();
+            const QByteArray before = recordBytes(f.cabinet());
+            if (elevation)
+                f.screen->VIEWELEV_Click();
+            else
+                f.click(f.screen->PRDCLIST);
+            ASSERT_EQ(f.messages().size(), 1u);
+            EXPECT_EQ(f.messages()[0].text, QStringLiteral("CABINET LENGTH MUST BE GREATER THAN ZERO."));
+            EXPECT_EQ(f.messages()[0].title, QStringLiteral("DATA ERROR"));
+            EXPECT_EQ(f.focused(), f.screen->CABLGTH);
+            // Nothing computed, the door count not stored.
+            EXPECT_EQ(recordBytes(f.cabinet()), before);
+            EXPECT_EQ(f.t.app.state.PartSizes.EndLength, 99.0f);
+            EXPECT_TRUE(f.screen->isVisible());
+        }
+    }
+}
+
+TEST_F(OverheadScreenButtons, ProduceCutlistStoresTheDoorCountComputesAndLists) {
+    struct Case {
+        const char* type;
+        const char* units;
+        bool twoDoors;  // the option chosen on the screen
+        std::int16_t stored;
+    };
+    const Case cases[] = {{"OHM", "F", true, 2}, {"OHM", "D", false, 1}, {"OH2D", "M", false, 1},
+                          {"OH1D", "F", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.units);
+        OverheadScreen f;
+        f.open(c.type, c.units);
+        f.cabinet().OHDoorCount = c.twoDoors ? 1 : 2;  // the record's count does not decide
+        (c.twoDoors ? f.screen->TwoDoor : f.screen->OneDoor)->setChecked(true);
+        f.click(f.screen->PRDCLIST);
+        EXPECT_TRUE(f.messages().empty());
+        CabinetRecord expected = ExampleOverheadCabinet({.type = c.type, .units = c.units});
+        expected.OHDoorCount = c.stored;
+        const QStringList lines = ListOf(expected);
+        EXPECT_EQ(f.shownList(), lines);
+        EXPECT_EQ(recordBytes(f.cabinet()), recordBytes(expected));
+        EXPECT_FALSE(f.screen->isVisible());
+    }
+    // A microwave cabinet with two doors: two doors of half the width each.
+    CabinetRecord one = ExampleOverheadCabinet({.type = "OHM"}), two = one;
+    one.OHDoorCount = 1;
+    two.OHDoorCount = 2;
+    ListOf(one);
+    ListOf(two);
+    EXPECT_GT(one.DoorWidth, 2 * two.DoorWidth);
+}
+
+TEST_F(OverheadScreenButtons, SaveStoresTheCountComputesAndWritesTheCbeFile) {
+    open("OHM", "F");
+    screen->TwoDoor->setChecked(true);
+    cabinet().OHDoorCount = 1;
+    screen->CABID->setText(QStringLiteral(" 12/3 A "));
+    focus(screen->CABID);
+    focus(screen->CABLGTH);
+    t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("K1")));
+    click(screen->SAVECAB);
+
+    ASSERT_EQ(t.doubles.dialog.uses.size(), 1u);
+    const ScriptedFileDialog::Use& use = t.doubles.dialog.uses[0];
+    EXPECT_TRUE(use.save);
+    EXPECT_EQ(use.settings.filter, QStringLiteral("Cabinets (*.cbe)|*.cbe"));
+    EXPECT_EQ(use.settings.fileName, QStringLiteral("12-3 A"));
+    EXPECT_EQ(use.settings.flags, 0x200806u);
+
+    CabinetRecord expected = ExampleOverheadCabinet({.type = "OHM", .id = "12/3 A"});
+    expected.OHDoorCount = 2;
+    ListOf(expected);
+    EXPECT_EQ(fileBytes(QStringLiteral("K1.cbe")), recordBytes(expected));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(focused(), screen->CABID);
+    EXPECT_TRUE(screen->isVisible());
+}
+
+TEST_F(OverheadScreenButtons, SaveWithoutAnIdStillComputesButWritesNothing) {
+    open("OHM", "D");
+    screen->TwoDoor->setChecked(true);
+    screen->CABID->clear();
+    cabinet().DoorHeight = cabinet().DoorWidth = 0;
+    click(screen->SAVECAB);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("YOU MUST ENTER A CABINET ID TO SAVE."));
+    EXPECT_EQ(messages()[0].title, QStringLiteral("DATA ERROR"));
+    EXPECT_EQ(focused(), screen->CABID);
+    EXPECT_TRUE(t.doubles.dialog.uses.empty());
+    CabinetRecord expected = ExampleOverheadCabinet({.type = "OHM", .units = "D"});
+    expected.OHDoorCount = 2;
+    ListOf(expected);
+    EXPECT_EQ(cabinet().OHDoorCount, 2);
+    EXPECT_EQ(cabinet().DoorHeight, expected.DoorHeight);
+    EXPECT_EQ(cabinet().DoorWidth, expected.DoorWidth);
+    // No length check on this road: a cabinet of length 0 can be saved.
+    screen->CABID->setText(QStringLiteral("K0"));
+    screen->CABLGTH->clear();
+    t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("K0")));
+    click(screen->SAVECAB);
+    EXPECT_EQ(fileBytes(QStringLiteral("K0.cbe")).size(), 511);
+}
+
+TEST_F(OverheadScreenButtons, ACancelledOrFailedSave) {
+    open();
+    QDir(t.folder.path()).mkdir(QStringLiteral("OLD.cbe"));  // a folder cannot be replaced by a file
+    t.doubles.dialog.answers = {QString(), t.programFile(QStringLiteral("OLD.cbe"))};
+    focus(screen->CABHGT);
+    click(screen->SAVECAB);  // cancelled: nothing written, nothing said
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(QDir(t.folder.path()).entryList(QDir::Files), QStringList());
+    click(screen->SAVECAB);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("THE FILE COULD NOT BE SAVED."));
+    EXPECT_TRUE(QFileInfo(t.programFile(QStringLiteral("OLD.cbe"))).isDir());
+}
+
+TEST_F(OverheadScreenButtons, NewCabinetClearsTheCabinetAndKeepsTheScreen) {
+    open("OHM");
+    screen->TwoDoor->setChecked(true);
+    cabinet().DoorOverlayBottom = 0.5f;
+    screen->setGeometry(50, 60, 639, 452);
+    click(screen->butNEWCAB);
+    CabinetRecord cleared = ExampleOverheadCabinet({.type = "OHM"});
+    ClearCabinetRecord(cleared);
+    cleared.DoorOverlayBottom = 0.5f;
+    EXPECT_EQ(recordBytes(cabinet()), recordBytes(cleared));
+    // The boxes and the door count stay until the next cabinet fills them.
+    EXPECT_EQ(screen->CABID->text(), QStringLiteral("OVER SINK"));
+    EXPECT_TRUE(screen->TwoDoor->isChecked());
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(t.app.selscrn().isVisible());
+    EXPECT_EQ(t.app.selscrn().geometry(), QRect(50, 60, 639, 452));
+}
+
+TEST_F(OverheadScreenButtons, CalculatorHelpExitAndTheWindowBox) {
+    open();
+    click(screen->SSCommand1);
+    EXPECT_EQ(t.doubles.launcher.started, QStringList{t.programFile(QStringLiteral("RECKONPAD.EXE"))});
+    click(screen->SSCommand2);
+    EXPECT_TRUE(t.app.txtfile().isVisible());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(screen->VIEWELEV->isEnabled());
+    // The elevation's check passes a length it can read.
+    screen->VIEWELEV_Click();
+    EXPECT_TRUE(messages().empty());
+
+    click(screen->SSCommand5);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(t.app.quitdilg().isVisible());
+    t.app.quitdilg().hide();
+
+    BoxdeskTestApp::activate(*screen);
+    screen->close();
+    BoxdeskTestApp::settle();
+    EXPECT_EQ(t.app.existing<OVHDSCRN>(), nullptr);
+    EXPECT_TRUE(t.app.quitdilg().isVisible());
+}
+
+}  // namespace
+}  // namespace trevano::testing
