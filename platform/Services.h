@@ -3,6 +3,7 @@
 // (QtServices); tests hand in doubles that record and script them.
 
 #include "Clock.h"
+#include "Drives.h"
 #include "FileDialog.h"
 #include "Launcher.h"
 #include "MessageBox.h"
@@ -18,12 +19,13 @@ struct Services {
     Launcher& launcher;
     Clock& clock;
     Paths& paths;
+    Drives& drives;
 };
 
 class QtServices {
 public:
     QtServices() : launcher_(paths_) {}
-    Services services() { return {messages_, dialog_, printer_, launcher_, clock_, paths_}; }
+    Services services() { return {messages_, dialog_, printer_, launcher_, clock_, paths_, drives_}; }
 
 private:
     Paths paths_;
@@ -32,6 +34,7 @@ private:
     QtPrinter printer_;
     QtLauncher launcher_;
     SystemClock clock_;
+    MountedFileSystems drives_;
 };
 
 }  // namespace trevano

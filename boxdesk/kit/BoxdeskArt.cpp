@@ -166,39 +166,6 @@ QPixmap CabinetTypePicture(const QString& typeCode, int width, int height) {
     return pix;
 }
 
-QPixmap CalculatorPicture(int width, int height) {
-    QPixmap pix(width, height);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = std::min(width * 0.8, height * 0.62), h = w / 0.62 > height * 0.92 ? height * 0.92 : w / 0.62;
-    const QRectF body((width - w) / 2, (height - h) / 2, w, h);
-    QLinearGradient g(body.topLeft(), body.bottomRight());
-    g.setColorAt(0, QColor(70, 76, 90));
-    g.setColorAt(1, QColor(30, 34, 44));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(10, 10, 15), 1));
-    p.drawRoundedRect(body, w * 0.1, w * 0.1);
-    const QRectF screen(body.left() + w * 0.12, body.top() + h * 0.08, w * 0.76, h * 0.2);
-    p.setBrush(QColor(170, 200, 150));
-    p.drawRect(screen);
-    p.setPen(QColor(30, 50, 30));
-    QFont f = CourierNewFont(std::max(5.0, h * 0.09), true);
-    f.setPixelSize(std::max(6, int(h * 0.13)));
-    p.setFont(f);
-    p.drawText(screen.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("1/2"));
-    const double kw = w * 0.76 / 4, kh = h * 0.56 / 4;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            const QRectF key(screen.left() + c * kw + kw * 0.1, body.top() + h * 0.36 + r * kh + kh * 0.1, kw * 0.8,
-                             kh * 0.8);
-            p.setPen(Qt::NoPen);
-            p.setBrush(c == 3 ? QColor(230, 140, 40) : QColor(215, 215, 220));
-            p.drawRoundedRect(key, 1.5, 1.5);
-        }
-    return pix;
-}
-
 void PaintKitchenArt(QPainter& p, const QRectF& area) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

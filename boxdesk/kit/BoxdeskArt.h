@@ -1,12 +1,14 @@
 #pragma once
 // Boxdesk's pictures, drawn in code: the front of each of the nine cabinet
-// types (the selection screen's type buttons), the calculator button, the
-// artwork of the splash and the exit dialog, and the three labelled
-// drawings of a typical box (the picture window SampleCabs).
+// types (the selection screen's type buttons), the artwork of the splash
+// and the exit dialog, and the three labelled drawings of a typical box
+// (the picture window SampleCabs). The calculator picture is the suite's.
 
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
+
+#include "platform/ClassicLook.h"  // CalculatorPicture
 
 class QPainter;
 
@@ -16,8 +18,6 @@ namespace trevano {
 // "SD", "OH1D", "OH2D", "OHM") in the given rectangle.
 void PaintCabinetFront(QPainter& p, const QRectF& area, const QString& typeCode);
 QPixmap CabinetTypePicture(const QString& typeCode, int width, int height);
-
-QPixmap CalculatorPicture(int width, int height);
 
 // A little run of cabinets, for the splash and the exit dialog.
 void PaintKitchenArt(QPainter& p, const QRectF& area);

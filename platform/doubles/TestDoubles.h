@@ -73,11 +73,22 @@ public:
     QString date = QStringLiteral("12/12/2026");
 };
 
+// Drives as a test sets them: at first the root alone, every drive ready.
+class ScriptedDrives final : public Drives {
+public:
+    QStringList list() const override { return drives; }
+    DriveFailure check(const QString& driveRoot) const override {
+        return failures.value(driveRoot, DriveFailure::None);
+    }
+    QStringList drives = {QStringLiteral("/")};
+    QMap<QString, DriveFailure> failures;
+};
+
 // A full set of doubles, with the program folder of the test's choice.
 class TestServices {
 public:
     explicit TestServices(const QString& programFolder = QString()) : paths(programFolder) {}
-    Services services() { return {messages, dialog, printer, launcher, clock, paths}; }
+    Services services() { return {messages, dialog, printer, launcher, clock, paths, drives}; }
 
     RecordingMessageBox messages;
     ScriptedFileDialog dialog;
@@ -85,6 +96,7 @@ public:
     RecordingLauncher launcher;
     FixedClock clock;
     Paths paths;
+    ScriptedDrives drives;
 };
 
 }  // namespace trevano
