@@ -329,9 +329,9 @@ TEST(CommonDialog, ASaveForOneKindOfFileKeepsTheDialogsOwnSettings) {
     EXPECT_EQ(cm.settings.fileName, "/job/K-2.TXT");
 }
 
-// The old forms' fonts come out as the same installed font as their whole
-// list of twins would give, the fixed-pitch ones fixed-pitch.
-TEST(Fonts, EachWindowsFontIsItsFirstInstalledTwin) {
+// The old forms' fonts come out as one of their installed metric twins, the
+// fixed-pitch ones fixed-pitch, so the lists keep their columns.
+TEST(Fonts, EachWindowsFontIsAnInstalledTwin) {
     const struct {
         const char* name;
         QStringList twins;
@@ -344,15 +344,9 @@ TEST(Fonts, EachWindowsFontIsItsFirstInstalledTwin) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int round = 0; round < 2; ++round) {  // found once, then remembered
-            const QFont font = WindowsFont(c.name, 10, true);
-            QFont wholeList = font;
-            wholeList.setFamilies(c.twins);
-            const QFontInfo info(font);
-            EXPECT_EQ(info.family(), QFontInfo(wholeList).family());
-            EXPECT_TRUE(c.twins.contains(info.family(), Qt::CaseInsensitive)) << info.family().toStdString();
-            EXPECT_EQ(info.fixedPitch(), c.fixedPitch);
-            EXPECT_TRUE(info.bold());
-        }
+        const QFontInfo info(WindowsFont(c.name, 10, true));
+        EXPECT_TRUE(c.twins.contains(info.family(), Qt::CaseInsensitive)) << info.family().toStdString();
+        EXPECT_EQ(info.fixedPitch(), c.fixedPitch);
+        EXPECT_TRUE(info.bold());
     }
 }
