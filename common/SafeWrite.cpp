@@ -72,12 +72,10 @@ std::string RandomDigits() {
     return digits;
 }
 
-// Waits for the exclusive lock. A file system without locks has none for
-// anybody, so nobody removes our temporary either: go on without it.
-bool Lock(int fd) {
-    for (;;) {
-        if (::flock(fd, LOCK_EX) == 0) return true;
-        if (errno != EINTR) return false;
+// Waits for the exclusive lock. On a file system without locks nobody can
+// take one, so nobody removes the temporary either: the save goes on.
+void Lock(int fd) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
 }
 
@@ -143,8 +141,9 @@ public:
                 if (errno == EEXIST || errno == EINTR) continue;
                 return false;
             }
+            Lock(fd_);  // a file system without locks: nobody removes it either
             struct stat st {};
-            if (Lock(fd_) && ::fstat(fd_, &st) == 0 && st.st_nlink > 0) return true;
+            if (::fstat(fd_, &st) == 0 && st.st_nlink > 0) return true;
             // Removed as abandoned before we held it: a new name.
             ::close(fd_);
             fd_ = -1;
