@@ -27,8 +27,6 @@ inline constexpr std::uint32_t kDarkTeal = 0x404000;   // the main screens' back
 inline constexpr std::uint32_t kWorkspace = 0x808080;  // the application-workspace colour
 inline constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 inline constexpr std::uint32_t kGrey = 0x808080;
-inline constexpr std::uint32_t kBlack = 0x000000;
-inline constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // Grey bevelled face of the old 3-D buttons, for any push button.
 void Make3DButton(QAbstractButton* button, const QFont& font);
