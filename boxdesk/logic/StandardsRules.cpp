@@ -46,12 +46,12 @@ struct ReadVisitor {
     const StandardsEntry& entry;
     StandardsInputKind kind;
     CabinetRecord& target;
+    UnreadableWhenDisabled disabled;
 
     bool operator()(float CabinetRecord::*f) const {
         const std::optional<float> value = ParseInchFraction(TrimSpaces(entry.text));
-        if (!value) return false;
-        target.*f = *value;
-        return true;
+        if (value) target.*f = *value;
+        return value || (!entry.editable && disabled == UnreadableWhenDisabled::KeepStored);
     }
     bool operator()(FixedText<25> CabinetRecord::*f) const {
         SetText(target.*f, Utf8ToWindows1252(TrimSpaces(entry.text)));
@@ -103,11 +103,12 @@ char UnitsOfSelection(int index) {
     }
 }
 
-std::optional<int> ReadEntriesInto(const StandardsEntries& entries, CabinetRecord& target) {
+std::optional<int> ReadEntriesInto(const StandardsEntries& entries, CabinetRecord& target,
+                                   UnreadableWhenDisabled disabled) {
     CabinetRecord read = target;
     const auto& inputs = StandardsInputs();
     for (int i = 0; i < kStandardsInputCount; ++i)
-        if (!std::visit(ReadVisitor{entries[i], inputs[i].kind, read}, inputs[i].field)) return i;
+        if (!std::visit(ReadVisitor{entries[i], inputs[i].kind, read, disabled}, inputs[i].field)) return i;
     target = read;
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ namespace trevano {
 struct StandardsEntry {
     std::string text;
     int index = -1;
+    bool editable = true;  // false when its page or the input is disabled
 };
 using StandardsEntries = std::array<StandardsEntry, kStandardsInputCount>;
 
@@ -34,10 +35,19 @@ std::string LeaveText(std::string_view text, char units);
 // selection.
 char UnitsOfSelection(int index);
 
+// How a numeric box that cannot be read is met. SAVE refuses every one.
+// RETURN refuses one the user can edit, but one that the cabinet's mode
+// disables keeps the value the record holds: it can only come from a
+// damaged file (an infinity, an undefined value), and the user could not
+// correct it there.
+enum class UnreadableWhenDisabled { Refuse, KeepStored };
+
 // Reads every input into the record's 66 editor fields (the other fields are
-// not touched). A numeric box that cannot be read leaves the record wholly
-// unchanged and gives the index of the first such input in the table.
-std::optional<int> ReadEntriesInto(const StandardsEntries& entries, CabinetRecord& target);
+// not touched). A numeric box that cannot be read and is refused leaves the
+// record wholly unchanged and gives the index of the first such input in
+// the table.
+std::optional<int> ReadEntriesInto(const StandardsEntries& entries, CabinetRecord& target,
+                                   UnreadableWhenDisabled disabled = UnreadableWhenDisabled::Refuse);
 
 // "INVALID VALUE FOR BOX HEIGHT." for an input that cannot be read.
 std::string InvalidValueMessage(const StandardsInput& input);

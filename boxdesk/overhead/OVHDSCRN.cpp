@@ -28,8 +28,8 @@ constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
 }  // namespace
 
 OVHDSCRN::OVHDSCRN(BoxdeskApp& app) : InputScreen(app, InputScreenKind::Overhead) {
-    applyDesign({"OVHDSCRN", QStringLiteral("OVERHEAD DATA INPUT SCREEN"), kDarkTeal, MsSansSerifFont(8.25), 9585,
-                 7185});
+    applyDesign(
+        {"OVHDSCRN", QStringLiteral("OVERHEAD DATA INPUT SCREEN"), kDarkTeal, MsSansSerifFont(8.25), 9585, 7185});
 
     MakeTitleStrip(*this, 9615, 750);
     SSCommand5 = placeNamed(new CommandButton(QStringLiteral("Exit"), this), "SSCommand5", 7980, 180, 1275, 330);
@@ -65,8 +65,8 @@ void OVHDSCRN::buildInputPanel() {
         QLineEdit** box;
         double top;
     };
-    const Row rows[] = {{"CABID", &CABID, 120},       {"CABLGTH", &CABLGTH, 585},   {"CABHGT", &CABHGT, 990},
-                        {"CABDPTH", &CABDPTH, 1380},  {"BMATTHCK", &BMATTHCK, 1770}, {"DOOROVLY", &DOOROVLY, 2175}};
+    const Row rows[] = {{"CABID", &CABID, 120},      {"CABLGTH", &CABLGTH, 585},    {"CABHGT", &CABHGT, 990},
+                        {"CABDPTH", &CABDPTH, 1380}, {"BMATTHCK", &BMATTHCK, 1770}, {"DOOROVLY", &DOOROVLY, 2175}};
     for (const Row& row : rows) {
         QLineEdit* box = *row.box = addBox(row.name, panel, 3120, row.top, 1425, 360);
         box->setAlignment(Qt::AlignCenter);
@@ -140,9 +140,9 @@ void OVHDSCRN::buildButtonPanel() {
 }
 
 void OVHDSCRN::buildTabOrder() {
-    QWidget* const order[] = {CABID,    CABLGTH,  CABHGT,    CABDPTH,    BMATTHCK,   DOOROVLY,   OneDoor,
-                              TwoDoor,  txtCabNotes, PRDCLIST, VIEWELEV, SAVECAB,  butNEWCAB, SSCommand2,
-                              SSCommand1, SSCommand4, SSCommand5};
+    QWidget* const order[] = {CABID,     CABLGTH,    CABHGT,      CABDPTH,    BMATTHCK,  DOOROVLY,
+                              OneDoor,   TwoDoor,    txtCabNotes, PRDCLIST,   VIEWELEV,  SAVECAB,
+                              butNEWCAB, SSCommand2, SSCommand1,  SSCommand4, SSCommand5};
     for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

@@ -26,8 +26,8 @@ OverheadFacePicture MakeOverheadFacePicture(Form& form, double left, double top)
     };
     // Length: a horizontal arrow above the frame, from stile to stile.
     p.lengthGuide = {
-        line(8, 780, 330, 780, 90),     line(9, 780, 195, 3570, 195),  line(10, 3570, 315, 3570, 75),
-        line(11, 900, 90, 780, 210),    line(12, 900, 330, 780, 210),  line(13, 3450, 75, 3570, 195),
+        line(8, 780, 330, 780, 90),     line(9, 780, 195, 3570, 195), line(10, 3570, 315, 3570, 75),
+        line(11, 900, 90, 780, 210),    line(12, 900, 330, 780, 210), line(13, 3450, 75, 3570, 195),
         line(14, 3450, 315, 3570, 195),
     };
 

@@ -210,6 +210,8 @@ StandardsEntries BASESTDS::entries() const {
             shown[i].text = edit->text().toStdString();
         else
             shown[i].index = static_cast<QComboBox*>(inputs_[i])->currentIndex();
+        // A disabled page disables the inputs on it too.
+        shown[i].editable = inputs_[i]->isEnabledTo(this);
     }
     return shown;
 }
@@ -298,8 +300,11 @@ void BASESTDS::RETURN_Click() {
         return;
     }
     // Every numeric box is read before anything is written: one that cannot
-    // be read is pointed at and the cabinet keeps all its values.
-    if (const std::optional<int> bad = ReadEntriesInto(entries(), state.CurrentCabinet)) {
+    // be read is pointed at and the cabinet keeps all its values. One that
+    // the mode disables keeps the cabinet's stored value instead, as the
+    // user cannot reach it to correct it.
+    if (const std::optional<int> bad =
+            ReadEntriesInto(entries(), state.CurrentCabinet, UnreadableWhenDisabled::KeepStored)) {
         reportInvalid(*bad);
         return;
     }

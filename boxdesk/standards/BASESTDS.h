@@ -47,7 +47,8 @@ public:
     // Every input from a record by the fill rule; the lists' selections take
     // effect as the user's choice would.
     void fill(const CabinetRecord& source);
-    // What the inputs show now.
+    // What the inputs show now, and whether each can be edited now (its page
+    // and the input itself enabled).
     StandardsEntries entries() const;
 
     // Takes away (available false) or gives back what a mode restricts.

@@ -156,6 +156,31 @@ TEST(StandardsReadEntries, AnUnreadableBoxChangesNothingAndIsNamed) {
     }
 }
 
+TEST(StandardsReadEntries, ReturnKeepsTheStoredValueOfAnUnreadableBoxItCannotEdit) {
+    const CabinetRecord before = StandardsIn("D");
+    StandardsEntries e = Shown(before);
+    auto entry = [&e](std::string_view name) -> StandardsEntry& {
+        return e[static_cast<std::size_t>(StandardsInputIndex(name))];
+    };
+    entry("EDITENDMATTHCK").text = "1/2";  // an edit the user made
+    entry("EDITDMT") = {"1.#INF", -1, false};
+    entry("EDITDBOTTHCK") = {"0.25", -1, false};  // a disabled box that reads is written
+    CabinetRecord r = before;
+    EXPECT_FALSE(ReadEntriesInto(e, r, UnreadableWhenDisabled::KeepStored));
+    CabinetRecord expected = before;  // as the unchanged inputs read back
+    ASSERT_FALSE(ReadEntriesInto(Shown(before), expected));
+    expected.EndThickness = 0.5f;
+    expected.DrawerBottomThickness = 0.25f;
+    expected.DrawerMaterialThickness = before.DrawerMaterialThickness;
+    EXPECT_EQ(EncodeCabinetRecord(r), EncodeCabinetRecord(expected));
+    // SAVE refuses it all the same, and so does RETURN where it can be edited.
+    r = before;
+    EXPECT_EQ(ReadEntriesInto(e, r), StandardsInputIndex("EDITDMT"));
+    entry("EDITDMT").editable = true;
+    EXPECT_EQ(ReadEntriesInto(e, r, UnreadableWhenDisabled::KeepStored), StandardsInputIndex("EDITDMT"));
+    EXPECT_EQ(EncodeCabinetRecord(r), EncodeCabinetRecord(before));
+}
+
 TEST(StandardsReadEntries, MessageNamesTheCaptionInUpperCase) {
     const auto& inputs = StandardsInputs();
     EXPECT_EQ(InvalidValueMessage(inputs[StandardsInputIndex("EDITCabinetHght")]), "INVALID VALUE FOR BOX HEIGHT.");

@@ -59,8 +59,8 @@ TEST_F(OverheadCabinetRoad, TypedListedSavedClearedAndLoadedAgain) {
     EXPECT_EQ(focused(), screen->CABID);
 
     const std::pair<QLineEdit*, const char*> typed[] = {
-        {screen->CABID, "MICRO 1"}, {screen->CABLGTH, "30"}, {screen->CABHGT, "30"}, {screen->CABDPTH, "12"},
-        {screen->BMATTHCK, "3/4"},  {screen->DOOROVLY, "1/2"},
+        {screen->CABID, "MICRO 1"}, {screen->CABLGTH, "30"},   {screen->CABHGT, "30"},
+        {screen->CABDPTH, "12"},    {screen->BMATTHCK, "3/4"}, {screen->DOOROVLY, "1/2"},
     };
     for (const auto& [box, text] : typed) {
         focus(box);
@@ -116,8 +116,11 @@ TEST_F(OverheadCabinetRoad, LoadingShowsTheSavedDoorCountOfAMicrowaveCabinetOnly
     };
     // One door only for a count of 1, as the computation counts; the options
     // of the other types keep what they showed.
-    const Case cases[] = {{"OHM", 2, false, true}, {"OHM", 1, true, false}, {"OHM", 0, false, true},
-                          {"OH1D", 2, false, false}, {"OH2D", 1, true, true}};
+    const Case cases[] = {{"OHM", 2, false, true},
+                          {"OHM", 1, true, false},
+                          {"OHM", 0, false, true},
+                          {"OH1D", 2, false, false},
+                          {"OH2D", 1, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.count));
         OverheadScreen f;

@@ -50,8 +50,8 @@ TEST_F(OverheadScreenBoxes, LeavingADimensionBoxStoresTheValueAndShowsItByTheUni
 TEST_F(OverheadScreenBoxes, EachBoxStoresItsOwnField) {
     open("OHM", "D");
     const std::pair<QLineEdit*, float CabinetRecord::*> boxes[] = {
-        {screen->CABLGTH, &CabinetRecord::CabinetLength},     {screen->CABHGT, &CabinetRecord::OHCabinetHeight},
-        {screen->CABDPTH, &CabinetRecord::OHCabinetDepth},    {screen->BMATTHCK, &CabinetRecord::OHEndThickness},
+        {screen->CABLGTH, &CabinetRecord::CabinetLength},      {screen->CABHGT, &CabinetRecord::OHCabinetHeight},
+        {screen->CABDPTH, &CabinetRecord::OHCabinetDepth},     {screen->BMATTHCK, &CabinetRecord::OHEndThickness},
         {screen->DOOROVLY, &CabinetRecord::OHDoorOverlayEnds},
     };
     float value = 11;
@@ -111,9 +111,9 @@ TEST_F(OverheadScreenBoxes, FocusSelectsTheTrimmedTextAndOneCharacterMore) {
 TEST_F(OverheadScreenBoxes, EnterAndTheLengthsTabMoveAlongTwoChainsToTheCutlist) {
     open("OHM");
     const std::pair<QLineEdit*, QWidget*> chain[] = {
-        {screen->CABID, screen->CABLGTH},      {screen->CABLGTH, screen->PRDCLIST},
-        {screen->CABHGT, screen->CABDPTH},     {screen->CABDPTH, screen->BMATTHCK},
-        {screen->BMATTHCK, screen->DOOROVLY},  {screen->DOOROVLY, screen->PRDCLIST},
+        {screen->CABID, screen->CABLGTH},        {screen->CABLGTH, screen->PRDCLIST},
+        {screen->CABHGT, screen->CABDPTH},       {screen->CABDPTH, screen->BMATTHCK},
+        {screen->BMATTHCK, screen->DOOROVLY},    {screen->DOOROVLY, screen->PRDCLIST},
         {screen->txtCabNotes, screen->PRDCLIST},
     };
     for (const auto& [box, next] : chain) {
@@ -174,8 +174,8 @@ TEST_F(OverheadScreenBoxes, LayoutCaptionsAndBuddies) {
     open("OHM");
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("OVERHEAD DATA INPUT SCREEN"));
     const std::pair<QLineEdit*, const char*> captions[] = {
-        {screen->CABID, "Cabinet ID-------------:"},   {screen->CABLGTH, "Cabinet Length---------:"},
-        {screen->CABHGT, "Cabinet Height---------:"},  {screen->CABDPTH, "Cabinet Depth----------:"},
+        {screen->CABID, "Cabinet ID-------------:"},    {screen->CABLGTH, "Cabinet Length---------:"},
+        {screen->CABHGT, "Cabinet Height---------:"},   {screen->CABDPTH, "Cabinet Depth----------:"},
         {screen->BMATTHCK, "End Material Thickness-:"}, {screen->DOOROVLY, "Door Overlay - Ends----:"},
         {screen->txtCabNotes, "Cabinet Notes:"},
     };

@@ -67,8 +67,8 @@ TEST_F(OverheadScreenButtons, ProduceCutlistStoresTheDoorCountComputesAndLists) 
         bool twoDoors;  // the option chosen on the screen
         std::int16_t stored;
     };
-    const Case cases[] = {{"OHM", "F", true, 2}, {"OHM", "D", false, 1}, {"OH2D", "M", false, 1},
-                          {"OH1D", "F", true, 2}};
+    const Case cases[] = {
+        {"OHM", "F", true, 2}, {"OHM", "D", false, 1}, {"OH2D", "M", false, 1}, {"OH1D", "F", true, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.units);
         OverheadScreen f;
