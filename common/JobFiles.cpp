@@ -15,6 +15,8 @@ std::string_view TrimmedEntry(std::string_view entry) {
 
 }  // namespace
 
+bool JobListIsEmpty(const std::vector<std::string>& entries) { return entries.empty() || entries.front().empty(); }
+
 std::string JobEntryPath(std::string_view entry) { return std::string(TrimmedEntry(entry)); }
 
 bool HasEnding(std::string_view path, std::string_view ending) {

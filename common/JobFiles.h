@@ -30,6 +30,13 @@ namespace trevano {
 
 inline constexpr std::string_view kCabinetFileEnding = ".CBE";
 
+// The refusal of an empty job list, before anything is read.
+inline constexpr std::string_view kEmptyJobTitle = "DATA ERROR";
+inline constexpr std::string_view kEmptyJobMessage = "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.";
+
+// True when the list has no entries, or its first entry is empty.
+bool JobListIsEmpty(const std::vector<std::string>& entries);
+
 // The entry trimmed of blanks: the path that is opened and the name that the
 // message shows.
 std::string JobEntryPath(std::string_view entry);

@@ -275,31 +275,49 @@ std::string FormatInchFraction(float value) {
 }
 
 std::string InchFractionText(double whole, int sixtyFourths) {
+    std::string text;
+    AppendInchFractionText(text, whole, sixtyFourths);
+    return text;
+}
+
+void AppendInchFractionText(std::string& out, double whole, int sixtyFourths) {
     const int n = sixtyFourths < 0 ? 0 : sixtyFourths > 63 ? 63 : sixtyFourths;
-    if (!std::isfinite(whole)) return DecimalText(static_cast<float>(whole));
+    if (!std::isfinite(whole)) {
+        out += DecimalText(static_cast<float>(whole));
+        return;
+    }
+    whole = std::floor(whole);
     if (whole == 0) whole = 0;  // no "-0"
-    // The whole part's exact digits (precision 0 writes every digit, so a
-    // large whole part is never rounded in its text).
-    char buffer[400];  // the largest double has 309 digits
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::floor(whole), std::chars_format::fixed, 0);
-    (void)ec;  // 400 characters hold every finite double
-    std::string wholeText(buffer, ptr);
-    if (whole >= 0) wholeText.insert(wholeText.begin(), ' ');
-    if (n == 0) return wholeText;
-    // 4. Reduce n/64.
+    // Reduce n/64.
     int numerator = n;
     int denominator = 64;
-    while (numerator % 2 == 0) {
+    while (numerator > 0 && numerator % 2 == 0) {
         numerator /= 2;
         denominator /= 2;
     }
-    std::string fraction = WholeText(numerator);
-    fraction += '/';
-    fraction += std::to_string(denominator);
-    fraction += ' ';
-    // 5. The fraction alone when the whole part is 0.
-    if (whole == 0) return fraction;
-    return wholeText + fraction;
+    // The whole part, unless a fraction stands alone; every digit of it,
+    // never rounded in its text. Written through one buffer: the lists
+    // write thousands of these.
+    if (n == 0 || whole != 0) {
+        char buffer[400];  // the largest double has 309 digits
+        char* p = buffer;
+        if (whole >= 0) *p++ = ' ';
+        const auto written = std::fabs(whole) < 9.2e18
+                                 ? std::to_chars(p, buffer + sizeof buffer, static_cast<std::int64_t>(whole))
+                                 : std::to_chars(p, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
+        out.append(buffer, written.ptr);
+    }
+    if (n == 0) return;
+    // The fraction: " N/D " with N below 64 and D up to 64.
+    const auto twoDigits = [&out](int value) {
+        if (value >= 10) out += static_cast<char>('0' + value / 10);
+        out += static_cast<char>('0' + value % 10);
+    };
+    out += ' ';
+    twoDigits(numerator);
+    out += '/';
+    twoDigits(denominator);
+    out += ' ';
 }
 
 bool HasFractionSlash(std::string_view text) { return text.find('/') != std::string_view::npos; }

@@ -17,6 +17,8 @@ std::string FormatInchFraction(float value);
 // 63), the fraction reduced: (23, 60) -> " 23 15/16 ", (0, 32) -> " 1/2 ",
 // (36, 0) -> " 36", (0, 0) -> " 0", (-2, 48) -> "-2 3/4 ".
 std::string InchFractionText(double whole, int sixtyFourths);
+// The same text appended to out.
+void AppendInchFractionText(std::string& out, double whole, int sixtyFourths);
 
 // "1 1/2" -> 1.5, "3/4" -> 0.75, " 36" -> 36. No value for text that cannot
 // be read ("3/4 1", "1/0", "3/", "", "-", "inf", hex, a decimal comma).

@@ -24,8 +24,6 @@ bool ReadEntry(const std::string& entry, JobTables& tables, std::size_t i) {
 
 }  // namespace
 
-bool JobListIsEmpty(const std::vector<std::string>& entries) { return entries.empty() || entries.front().empty(); }
-
 ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
                         const JobOptions& options) {
     ProcessedJob job;

@@ -4,8 +4,8 @@
 // panel part computed.
 //
 // The job screen calls, in this order:
-//   1. JobListIsEmpty(entries): show kEmptyJobMessage (title "DATA ERROR")
-//      and stop;
+//   1. JobListIsEmpty(entries) (common/JobFiles.h): show kEmptyJobMessage
+//      with kEmptyJobTitle and stop;
 //   2. ReadPanelDoorStandardsFile(programFolder / kPanelDoorStandardsFileName);
 //      when it is Unreadable, show kStandardsUnreadableMessage (title
 //      "DATA ERROR") and stop;
@@ -13,6 +13,8 @@
 //   4. when leftOut is not empty, UnreadableFilesMessage(leftOut)
 //      (common/JobFiles.h) with kUnreadableFilesTitle, before the list
 //      appears; then the per-cabinet list.
+
+#include "common/JobFiles.h"
 
 #include "JobStyles.h"
 #include "JobTables.h"
@@ -24,13 +26,8 @@
 
 namespace trevano::stilecraft {
 
-inline constexpr std::string_view kEmptyJobTitle = "DATA ERROR";
-inline constexpr std::string_view kEmptyJobMessage = "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS.";
 inline constexpr std::string_view kStandardsUnreadableMessage =
     "THE PANEL DOOR STANDARDS FILE PDSTDS.DAT COULD NOT BE READ.";
-
-// True when the list has no entries, or its first entry is empty.
-bool JobListIsEmpty(const std::vector<std::string>& entries);
 
 struct ProcessedJob {
     PanelDoorStandards standards;  // the working values of this run

@@ -5,15 +5,22 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace trevano::tallybook {
 namespace {
 
-bool Holds(PartCondition condition, const BoxPartKind& kind, const std::string& type, const BoxPartsRow& row) {
+// What the kinds' conditions ask of a cabinet's trimmed type, found once.
+struct CabinetTypes {
+    bool b2d2d = false;
+    bool ohm = false;
+};
+
+bool Holds(PartCondition condition, const BoxPartKind& kind, CabinetTypes types, const BoxPartsRow& row) {
     switch (condition) {
     case PartCondition::Always: return true;
-    case PartCondition::TypeB2D2D: return type == "B2D2D";
-    case PartCondition::TypeOHM: return type == "OHM";
+    case PartCondition::TypeB2D2D: return types.b2d2d;
+    case PartCondition::TypeOHM: return types.ohm;
     case PartCondition::KickAbove0: return row[BoxPartsColumn::KickHeight] > 0;
     case PartCondition::QuantityAbove0: return kind.quantityColumn >= 0 && row[kind.quantityColumn] > 0;
     }
@@ -25,7 +32,7 @@ float QuantityOf(const BoxPartKind& kind, const BoxPartsRow& row) {
 }
 
 // Seeds (row 0 of every list of the orientation) or merges one cabinet.
-void TakeCabinet(BoxPartLists& lists, bool overhead, bool seed, const std::string& type, const BoxPartsRow& row) {
+void TakeCabinet(BoxPartLists& lists, bool overhead, bool seed, CabinetTypes type, const BoxPartsRow& row) {
     for (std::size_t k = 0; k < kBoxPartKindCount; ++k) {
         const BoxPartKind& kind = kBoxPartKinds[k];
         if (kind.overhead != overhead) continue;
@@ -54,19 +61,27 @@ BoxPartLists CollectBoxParts(JobTables& tables) {
     BoxPartLists lists;
     tables.BaseFlag = tables.OverheadFlag = tables.BaseCount = tables.OverheadCount = 0;
     const std::size_t rows = std::min(tables.CabStr.size(), tables.BoxParts.size());
+    // Each row's trimmed orientation and the types the conditions ask for.
+    enum class Orientation { Base, Overhead, Other };
+    std::vector<Orientation> orientation(rows);
+    std::vector<CabinetTypes> types(rows);
+    for (std::size_t c = 0; c < rows; ++c) {
+        const std::string o = TrimmedText(tables.CabStr[c].Orientation);
+        orientation[c] = o == "B" ? Orientation::Base : o == "O" ? Orientation::Overhead : Orientation::Other;
+        const std::string type = TrimmedText(tables.CabStr[c].CabinetType);
+        types[c] = {type == "B2D2D", type == "OHM"};
+    }
     std::optional<std::size_t> baseSeed;
     std::optional<std::size_t> overheadSeed;
     // Seeding: the first cabinet of each orientation.
     for (std::size_t c = 0; c < rows; ++c) {
-        const std::string o = TrimmedText(tables.CabStr[c].Orientation);
-        const std::string type = TrimmedText(tables.CabStr[c].CabinetType);
-        if (o == "B" && tables.BaseFlag != 1) {
-            TakeCabinet(lists, false, true, type, tables.BoxParts[c]);
+        if (orientation[c] == Orientation::Base && tables.BaseFlag != 1) {
+            TakeCabinet(lists, false, true, types[c], tables.BoxParts[c]);
             baseSeed = c;
             tables.BaseCount = 1;
             tables.BaseFlag = 1;
-        } else if (o == "O" && tables.OverheadFlag != 1) {
-            TakeCabinet(lists, true, true, type, tables.BoxParts[c]);
+        } else if (orientation[c] == Orientation::Overhead && tables.OverheadFlag != 1) {
+            TakeCabinet(lists, true, true, types[c], tables.BoxParts[c]);
             overheadSeed = c;
             tables.OverheadFlag = 1;
             tables.OverheadCount = 1;
@@ -74,13 +89,11 @@ BoxPartLists CollectBoxParts(JobTables& tables) {
     }
     // Merging: every other cabinet of the two orientations.
     for (std::size_t c = 0; c < rows; ++c) {
-        const std::string o = TrimmedText(tables.CabStr[c].Orientation);
-        const std::string type = TrimmedText(tables.CabStr[c].CabinetType);
-        if (o == "B" && c != baseSeed) {
-            TakeCabinet(lists, false, false, type, tables.BoxParts[c]);
+        if (orientation[c] == Orientation::Base && c != baseSeed) {
+            TakeCabinet(lists, false, false, types[c], tables.BoxParts[c]);
             ++tables.BaseCount;
-        } else if (o == "O" && c != overheadSeed) {
-            TakeCabinet(lists, true, false, type, tables.BoxParts[c]);
+        } else if (orientation[c] == Orientation::Overhead && c != overheadSeed) {
+            TakeCabinet(lists, true, false, types[c], tables.BoxParts[c]);
             ++tables.OverheadCount;
         }
     }

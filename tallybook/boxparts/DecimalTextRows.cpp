@@ -31,17 +31,19 @@ double DecimalCellValue(const std::string& text) { return ReadCell<double>(text)
 float DecimalCellSingle(const std::string& text) { return ReadCell<float>(text); }
 
 void DecimalTextRows::Add(float quantity, float first, float second) {
-    rows_.push_back({PlainDecimalText(quantity), PlainDecimalText(first), PlainDecimalText(second)});
+    Row row{PlainDecimalText(quantity), PlainDecimalText(first), PlainDecimalText(second)};
+    index_.Note({DecimalCellSingle(row[1]), DecimalCellSingle(row[2])}, rows_.size());
+    rows_.push_back(std::move(row));
 }
 
 void DecimalTextRows::Enter(float quantity, float first, float second) {
-    for (Row& row : rows_) {
-        if (DecimalCellSingle(row[1]) == first && DecimalCellSingle(row[2]) == second) {
-            row[0] = DoubleText(DecimalCellValue(row[0]) + static_cast<double>(quantity));
-            return;
-        }
+    const std::ptrdiff_t match = index_.Find({first, second});
+    if (match < 0) {
+        Add(quantity, first, second);
+        return;
     }
-    Add(quantity, first, second);
+    std::string& count = rows_[static_cast<std::size_t>(match)][0];
+    count = DoubleText(DecimalCellValue(count) + static_cast<double>(quantity));
 }
 
 }  // namespace trevano::tallybook

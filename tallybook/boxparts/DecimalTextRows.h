@@ -6,6 +6,8 @@
 // does not read back to itself, so it never matches a row: each cabinet with
 // such a shelf adds a row of its own.
 
+#include "tallybook/process/SizeRows.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ public:
 
 private:
     std::vector<Row> rows_;
+    // The two size texts of each row read back as singles: they never
+    // change once written.
+    FirstRowIndex<2> index_;
 };
 
 // A cell read back: as a double (sizes for the text, the row test and the

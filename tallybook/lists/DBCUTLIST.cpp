@@ -10,12 +10,12 @@ namespace {
 // " X " between them, two blanks and "BOXES": 56 characters.
 std::string BoxLine(const SizeRow<3>& row) {
     std::string line(9, ' ');
-    AppendPadded(line, FractionText(row.quantity), 4);
-    AppendPadded(line, FractionText(row.sizes[0]), 10);
+    AppendPaddedFraction(line, row.quantity, 4);
+    AppendPaddedFraction(line, row.sizes[0], 10);
     line += " X ";
-    AppendPadded(line, FractionText(row.sizes[1]), 10);
+    AppendPaddedFraction(line, row.sizes[1], 10);
     line += " X ";
-    AppendPadded(line, FractionText(row.sizes[2]), 10);
+    AppendPaddedFraction(line, row.sizes[2], 10);
     line += "  BOXES";
     return line;
 }

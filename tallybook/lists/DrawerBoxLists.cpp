@@ -36,9 +36,9 @@ bool IsBase(const CabStrRow& row) { return TrimmedText(row.Orientation) == "B"; 
 // The seed cabinet's group g: added to row `into` when given, else a new row.
 void SeedGroup(DrawerBoxLists& lists, const CabinetDrawers& d, const Group& g, std::optional<std::size_t> into) {
     if (into) {
-        lists.DrawerBoxRows.rows()[*into].quantity += g.count;
-        lists.DrawerSideRows.rows()[*into].quantity += 2 * g.count;
-        lists.DrawerEndRows.rows()[*into].quantity += 2 * g.count;
+        lists.DrawerBoxRows.quantity(*into) += g.count;
+        lists.DrawerSideRows.quantity(*into) += 2 * g.count;
+        lists.DrawerEndRows.quantity(*into) += 2 * g.count;
         return;
     }
     lists.DrawerBoxRows.Add(g.count, {g.sideHeight, d.boxWidth, d.sideLength});

@@ -4,11 +4,16 @@ namespace trevano::tallybook {
 
 JobTables MakeJobTables(std::size_t rows) {
     JobTables tables;
-    tables.CabStr.resize(rows);
-    tables.BoxParts.resize(rows, BoxPartsRow{});
-    tables.DrawerBoxes.resize(rows, DrawerBoxesRow{});
-    tables.DoorsFronts.resize(rows, DoorsFrontsRow{});
+    for (std::size_t r = 0; r < rows; ++r) AddJobRow(tables);
     return tables;
+}
+
+std::size_t AddJobRow(JobTables& tables) {
+    tables.CabStr.emplace_back();
+    tables.BoxParts.push_back(BoxPartsRow{});
+    tables.DrawerBoxes.push_back(DrawerBoxesRow{});
+    tables.DoorsFronts.push_back(DoorsFrontsRow{});
+    return tables.CabStr.size() - 1;
 }
 
 }  // namespace trevano::tallybook

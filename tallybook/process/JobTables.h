@@ -126,4 +126,7 @@ struct JobTables {
 // the four counters 0.
 JobTables MakeJobTables(std::size_t rows);
 
+// One more row of every table, empty; its index.
+std::size_t AddJobRow(JobTables& tables);
+
 }  // namespace trevano::tallybook

@@ -8,12 +8,18 @@
 namespace trevano::tallybook {
 
 std::string FractionText(double value) {
-    if (!(value > 0)) return {};
+    std::string text;
+    AppendFractionText(text, value);
+    return text;
+}
+
+void AppendFractionText(std::string& out, double value) {
+    if (!(value > 0)) return;
     // The sum and its whole part stay in double precision: a single just
     // below a sixty-fourth step stays below it.
     const double x = value + 0.0005;
     const double w = std::floor(x);
-    return InchFractionText(w, static_cast<int>(std::floor((x - w) / 0.015625)));
+    AppendInchFractionText(out, w, static_cast<int>(std::floor((x - w) / 0.015625)));
 }
 
 void AppendPadded(std::string& line, std::string_view text, std::size_t width) {
@@ -21,20 +27,24 @@ void AppendPadded(std::string& line, std::string_view text, std::size_t width) {
     if (text.size() < width) line.append(width - text.size(), ' ');
 }
 
-std::string PartLine(std::string_view quantity, std::string_view first, std::string_view second,
-                     std::string_view item) {
-    std::string line(9, ' ');
-    AppendPadded(line, quantity, 6);
-    AppendPadded(line, first, 11);
-    line.append(DimSep);
-    AppendPadded(line, second, 11);
-    line.append(3, ' ');
-    line.append(item);
-    return line;
+void AppendPaddedFraction(std::string& line, double value, std::size_t width) {
+    const std::size_t start = line.size();
+    AppendFractionText(line, value);
+    const std::size_t written = line.size() - start;
+    if (written < width) line.append(width - written, ' ');
 }
 
 std::string PartLine(double quantity, double first, double second, std::string_view item) {
-    return PartLine(FractionText(quantity), FractionText(first), FractionText(second), item);
+    std::string line;
+    line.reserve(9 + 6 + 11 + DimSep.size() + 11 + 3 + item.size() + 8);
+    line.append(9, ' ');
+    AppendPaddedFraction(line, quantity, 6);
+    AppendPaddedFraction(line, first, 11);
+    line.append(DimSep);
+    AppendPaddedFraction(line, second, 11);
+    line.append(3, ' ');
+    line.append(item);
+    return line;
 }
 
 std::string TotalLine(double total, std::string_view label) {

@@ -16,6 +16,8 @@ namespace trevano::tallybook {
 // " 24", " 0" (a value that stays below 1/64). A value of 0 or less (or no
 // number at all) has no text: "".
 std::string FractionText(double value);
+// The same text appended to out.
+void AppendFractionText(std::string& out, double value);
 
 // Between the two sizes of a line: five blanks, "X", five blanks.
 inline constexpr std::string_view DimSep = "     X     ";
@@ -24,12 +26,13 @@ inline constexpr std::string_view DimSep = "     X     ";
 // whole (the rest of the line moves right, nothing is cut).
 void AppendPadded(std::string& line, std::string_view text, std::size_t width);
 
-// 9 blanks, the quantity text in 6 characters, the first size text in 11,
-// DimSep, the second size text in 11, 3 blanks, the item name: the "X" in
-// column 32 and the item from column 52.
-std::string PartLine(std::string_view quantity, std::string_view first, std::string_view second,
-                     std::string_view item);
-// The same from the values, each written with FractionText.
+// The value's FractionText padded to width characters (written whole when
+// wider).
+void AppendPaddedFraction(std::string& line, double value, std::size_t width);
+
+// 9 blanks, the quantity in 6 characters, the first size in 11, DimSep, the
+// second size in 11, 3 blanks, the item name, each value written with
+// FractionText: the "X" in column 32 and the item from column 52.
 std::string PartLine(double quantity, double first, double second, std::string_view item);
 
 // Whether a row is listed: its quantity and its first size are above 0.

@@ -9,7 +9,10 @@
 // simply has more rows.
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace trevano::tallybook {
@@ -20,29 +23,112 @@ struct SizeRow {
     std::array<float, N> sizes{};
 };
 
+// The first row of each set of sizes, found without scanning the rows (a
+// job of a thousand cabinets has lists of hundreds of rows). Sizes are
+// equal as singles are: 0 and -0 are one size, and a size that is no number
+// equals nothing, so it is never indexed.
+template <std::size_t N>
+class FirstRowIndex {
+public:
+    // The row first given these sizes, or -1.
+    std::ptrdiff_t Find(const std::array<float, N>& sizes) const {
+        Key key;
+        if (slots_.empty() || !KeyOf(sizes, key)) return -1;
+        for (std::size_t i = Hash(key) & mask();; i = (i + 1) & mask()) {
+            const Slot& slot = slots_[i];
+            if (slot.rowPlusOne == 0) return -1;
+            if (Same(slot.key, key)) return static_cast<std::ptrdiff_t>(slot.rowPlusOne - 1);
+        }
+    }
+    // Row row has these sizes; an earlier row of the same sizes stays first.
+    void Note(const std::array<float, N>& sizes, std::size_t row) {
+        Key key;
+        if (!KeyOf(sizes, key)) return;
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        Insert(key, row + 1);
+    }
+
+private:
+    using Key = std::array<std::uint32_t, N>;
+    struct Slot {
+        Key key{};
+        std::size_t rowPlusOne = 0;  // 0: an empty slot
+    };
+
+    static bool KeyOf(const std::array<float, N>& sizes, Key& key) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (std::isnan(sizes[i])) return false;
+            key[i] = std::bit_cast<std::uint32_t>(sizes[i] == 0 ? 0.0f : sizes[i]);
+        }
+        return true;
+    }
+    static bool Same(const Key& a, const Key& b) {
+        for (std::size_t i = 0; i < N; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    // Sizes in sixty-fourths have their low bits all 0: every bit is mixed
+    // into the low ones the table uses.
+    static std::size_t Hash(const Key& key) {
+        std::uint64_t h = 0;
+        for (std::uint32_t bits : key) {
+            h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 32;
+        }
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h);
+    }
+    std::size_t mask() const { return slots_.size() - 1; }
+    void Insert(const Key& key, std::size_t rowPlusOne) {
+        for (std::size_t i = Hash(key) & mask();; i = (i + 1) & mask()) {
+            Slot& slot = slots_[i];
+            if (slot.rowPlusOne == 0) {
+                slot = {key, rowPlusOne};
+                ++used_;
+                return;
+            }
+            if (Same(slot.key, key)) return;  // the first row keeps its place
+        }
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.rowPlusOne != 0) Insert(slot.key, slot.rowPlusOne);
+    }
+
+    std::vector<Slot> slots_;  // open addressing, a power of two in size
+    std::size_t used_ = 0;
+};
+
 template <std::size_t N>
 class SizeRows {
 public:
     // A new row, compared with nothing (the seeding cabinet's own rows).
-    void Add(float quantity, const std::array<float, N>& sizes) { rows_.push_back({quantity, sizes}); }
+    void Add(float quantity, const std::array<float, N>& sizes) {
+        index_.Note(sizes, rows_.size());
+        rows_.push_back({quantity, sizes});
+    }
 
     // Merged by the rule above.
     void Enter(float quantity, const std::array<float, N>& sizes) {
-        for (SizeRow<N>& row : rows_) {
-            if (row.sizes == sizes) {
-                row.quantity += quantity;
-                return;
-            }
-        }
-        Add(quantity, sizes);
+        const std::ptrdiff_t row = index_.Find(sizes);
+        if (row >= 0) rows_[static_cast<std::size_t>(row)].quantity += quantity;
+        else Add(quantity, sizes);
     }
 
     const std::vector<SizeRow<N>>& rows() const { return rows_; }
-    std::vector<SizeRow<N>>& rows() { return rows_; }
     std::size_t size() const { return rows_.size(); }
+    // The quantity of a row, for the seeding rules that add to a row of
+    // their own choosing.
+    float& quantity(std::size_t row) { return rows_[row].quantity; }
 
 private:
     std::vector<SizeRow<N>> rows_;
+    FirstRowIndex<N> index_;
 };
 
 // How a row's product quantity x first size x second size is rounded to a

@@ -12,11 +12,9 @@ namespace trevano::tallybook::testing {
 inline std::size_t AddRow(JobTables& tables, const std::string& orientation, const std::string& type = "") {
     std::string paddedType = type;
     paddedType.resize(5, ' ');
-    tables.CabStr.push_back({orientation, paddedType, " ", " "});
-    tables.BoxParts.push_back({});
-    tables.DrawerBoxes.push_back({});
-    tables.DoorsFronts.push_back({});
-    return tables.rowCount() - 1;
+    const std::size_t row = AddJobRow(tables);
+    tables.CabStr[row] = {orientation, paddedType, " ", " "};
+    return row;
 }
 
 // count blanks.

@@ -1,0 +1,93 @@
+#pragma once
+// What the job benchmarks share: a generated job folder of saved cabinets,
+// the plain read of its files that a job is measured against, and a
+// reporter that prints each job benchmark's time as a ratio of that read.
+
+#include "common/CabinetRecord.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace trevano::bench {
+
+// The records written as "CAB<i>.CBE" into a folder of its own, removed at
+// the end.
+class JobFolder {
+public:
+    JobFolder(const std::string& name, const std::vector<CabinetRecord>& cabinets) {
+        folder_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        for (std::size_t i = 0; i < cabinets.size(); ++i) {
+            const RecordBytes bytes = EncodeCabinetRecord(cabinets[i]);
+            const std::filesystem::path path = folder_ / ("CAB" + std::to_string(i) + ".CBE");
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            entries_.push_back(path.string());
+        }
+    }
+    ~JobFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    JobFolder(const JobFolder&) = delete;
+    JobFolder& operator=(const JobFolder&) = delete;
+
+    const std::vector<std::string>& entries() const { return entries_; }
+
+private:
+    std::filesystem::path folder_;
+    std::vector<std::string> entries_;
+};
+
+// Every file opened, its record read in one call, closed.
+inline void PlainRead(benchmark::State& state, const std::vector<std::string>& entries) {
+    std::vector<char> record(kCabinetRecordSize);
+    for (auto _ : state) {
+        for (const std::string& path : entries) {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            benchmark::DoNotOptimize(::read(fd, record.data(), record.size()));
+            ::close(fd);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
+}
+
+// Keeps the median time of each benchmark's repetitions (a machine busy with
+// other work makes single runs jump), by benchmark name.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+// Runs the benchmarks, then prints each job benchmark's median time divided
+// by the plain read's: what a job costs beyond reading its files.
+inline int RunWithRatios(int argc, char** argv, const std::string& plainRead, const std::vector<std::string>& jobs) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto plain = reporter.times.find(plainRead);
+    for (const std::string& name : jobs) {
+        const auto job = reporter.times.find(name);
+        if (plain != reporter.times.end() && job != reporter.times.end() && plain->second > 0)
+            std::printf("%s / plain read: %.2f (must stay under 2)\n", name.c_str(), job->second / plain->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace trevano::bench
