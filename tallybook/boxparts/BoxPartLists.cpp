@@ -33,9 +33,10 @@ float QuantityOf(const BoxPartKind& kind, const BoxPartsRow& row) {
 
 // Seeds (row 0 of every list of the orientation) or merges one cabinet.
 void TakeCabinet(BoxPartLists& lists, bool overhead, bool seed, CabinetTypes type, const BoxPartsRow& row) {
-    for (std::size_t k = 0; k < kBoxPartKindCount; ++k) {
+    const std::size_t first = overhead ? kFirstOverheadKind : 0;
+    const std::size_t last = overhead ? kBoxPartKindCount : kFirstOverheadKind;
+    for (std::size_t k = first; k < last; ++k) {
         const BoxPartKind& kind = kBoxPartKinds[k];
-        if (kind.overhead != overhead) continue;
         const bool holds = Holds(seed ? kind.seedCondition : kind.mergeCondition, kind, type, row);
         if (!seed && !holds) continue;
         float q = 0, first = 0, second = 0;  // a seeding cabinet without the part: 0, 0, 0

@@ -59,6 +59,9 @@ std::vector<std::string> MPARTSLIST(JobTables& tables) {
     const bool base = tables.BaseCount > 0;
     const bool overhead = tables.OverheadCount > 0;
     std::vector<std::string> lines;
+    std::size_t rows = lists.baseShelves.rows().size();
+    for (const SizeRows<2>& list : lists.lists) rows += list.size();
+    lines.reserve(rows + 2 * kBoxPartKindCount + 64);  // a line a row at most, the headings and blanks
 
     if (base) {
         AddHeading(lines, 13, "MASTER CUTLIST FOR BASE CABINET BOXES", 37);

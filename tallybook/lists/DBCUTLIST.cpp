@@ -25,6 +25,8 @@ std::string BoxLine(const SizeRow<3>& row) {
 std::vector<std::string> DBCUTLIST(const JobTables& tables) {
     const DrawerBoxLists lists = CollectDrawerBoxes(tables);
     std::vector<std::string> lines;
+    lines.reserve(lists.DrawerBoxRows.size() + lists.DrawerSideRows.size() + lists.DrawerEndRows.size() +
+                  lists.DrawerBottomRows.size() + 24);
     lines.push_back("       MASTER CUTLIST FOR DRAWER BOXES");
     lines.push_back("       " + std::string(31, '='));
     for (const SizeRow<3>& row : lists.DrawerBoxRows.rows())

@@ -67,6 +67,7 @@ DoorLists CollectDoorsFronts(JobTables& tables) {
 std::vector<std::string> DFCUTLIST(JobTables& tables) {
     const DoorLists lists = CollectDoorsFronts(tables);
     std::vector<std::string> lines;
+    lines.reserve(lists.BaseDoors.size() + lists.DrawerFronts.size() + lists.OverheadDoors.size() + 32);
     const auto heading = [&](std::string_view title) {
         lines.push_back("       " + std::string(title));
         lines.push_back("       " + std::string(title.size(), '='));

@@ -257,6 +257,8 @@ TEST(MPARTSLIST, OneOrientationOnly) {
     ASSERT_NE(totals, b.end());
     EXPECT_EQ(Lines(totals - 6, totals), Lines(6, ""));  // the base part's three and the closing three
     EXPECT_EQ(*(totals + 1), B(11) + "TOTAL SQUARE FEET OF MATERIAL FOR BASE PARTS");
+    // Two ends of 23 1/4 by 34 1/2: a little over 11 square feet.
+    EXPECT_EQ(*(totals + 3), "       11    Square Feet for ENDS");
     EXPECT_EQ(std::count(b.begin(), b.end(), "*"), 0);
     EXPECT_EQ(Lines(b.end() - 3, b.end()), Lines(3, ""));
 
