@@ -3,7 +3,7 @@
 #include "boxdesk/kit/BoxdeskArt.h"
 #include "boxdesk/kit/BoxdeskLook.h"
 #include "boxdesk/kit/InputBoxRules.h"
-#include "boxdesk/kit/TitleStrip.h"
+#include "platform/TitleStrip.h"
 #include "boxdesk/logic/BaseCutlists.h"
 #include "boxdesk/logic/InputChecks.h"
 #include "computations/BaseComputations.h"

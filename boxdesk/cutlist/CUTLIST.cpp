@@ -5,7 +5,7 @@
 #include "boxdesk/kit/InputBoxRules.h"
 #include "boxdesk/kit/InputScreen.h"
 #include "boxdesk/kit/SaveCabinetFile.h"
-#include "boxdesk/kit/TitleStrip.h"
+#include "platform/TitleStrip.h"
 #include "platform/TextFiles.h"
 
 #include <QCloseEvent>

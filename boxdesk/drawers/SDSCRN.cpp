@@ -2,7 +2,7 @@
 
 #include "boxdesk/kit/BoxdeskLook.h"
 #include "boxdesk/kit/InputScreenLayout.h"
-#include "boxdesk/kit/TitleStrip.h"
+#include "platform/TitleStrip.h"
 
 namespace trevano {
 

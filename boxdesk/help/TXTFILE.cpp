@@ -3,7 +3,7 @@
 #include "SampleCabs.h"
 #include "boxdesk/kit/BoxdeskApp.h"
 #include "boxdesk/kit/BoxdeskLook.h"
-#include "boxdesk/kit/TitleStrip.h"
+#include "platform/TitleStrip.h"
 
 namespace trevano {
 

@@ -2,7 +2,7 @@
 
 #include "boxdesk/kit/BoxdeskArt.h"
 #include "boxdesk/kit/BoxdeskLook.h"
-#include "boxdesk/kit/TitleStrip.h"
+#include "platform/TitleStrip.h"
 #include "boxdesk/logic/InputChecks.h"
 #include "boxdesk/logic/OverheadCutlists.h"
 #include "computations/OHComputations.h"

@@ -4,7 +4,7 @@
 #include "boxdesk/kit/BoxdeskArt.h"
 #include "boxdesk/kit/InputScreen.h"
 #include "boxdesk/kit/ShopStandardsFile.h"
-#include "boxdesk/kit/TitleStrip.h"
+#include "platform/TitleStrip.h"
 #include "common/TextRules.h"
 
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 #include "boxdesk/kit/InputBoxRules.h"
 #include "boxdesk/kit/InputScreen.h"
 #include "boxdesk/kit/ShopStandardsFile.h"
-#include "boxdesk/kit/TitleStrip.h"
+#include "platform/TitleStrip.h"
 #include "boxdesk/logic/SaveShopStandards.h"
 #include "platform/Events.h"
 #include "platform/Twips.h"

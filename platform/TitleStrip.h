@@ -1,5 +1,5 @@
 #pragma once
-// The title strip across the top of Boxdesk's main screens: the centred
+// The title strip across the top of the suite's main screens: the centred
 // captions "Trevano" and "Kelo 2.0" over decorative shapes.
 
 class QWidget;

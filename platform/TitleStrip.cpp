@@ -1,9 +1,8 @@
 #include "TitleStrip.h"
 
-#include "BoxdeskLook.h"
-
-#include "platform/Form.h"
-#include "platform/Twips.h"
+#include "ClassicLook.h"
+#include "Form.h"
+#include "Twips.h"
 
 #include <QLabel>
 #include <QPainter>
