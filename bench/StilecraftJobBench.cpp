@@ -1,9 +1,11 @@
 // Reading and computing a job of 1,000 saved cabinets, against a plain read
 // of the same files (open, one read of the record, close); the ratio of the
-// two is printed at the end.
+// two is printed at the end. Also: both parts lists of that job.
 
 #include "bench/JobFolderBench.h"
 #include "common/CabinetRecord.h"
+#include "stilecraft/partslists/CabinetPartsList.h"
+#include "stilecraft/partslists/MasterPartsList.h"
 #include "stilecraft/process/ProcessJob.h"
 #include "tests/stilecraft_core/ShopStandards.h"
 
@@ -65,6 +67,19 @@ void BM_ReadAndComputeJob(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCabinets);
 }
 BENCHMARK(BM_ReadAndComputeJob)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// Both parts lists of the processed job (not part of the ratio).
+void BM_PartsLists(benchmark::State& state) {
+    const ProcessedJob job = ProcessJob(Job().entries(), testing::ShopStandards('R', 'S'), {true, true, true});
+    for (auto _ : state) {
+        std::vector<std::string> cabinetList = IPARTSLIST(job);
+        std::vector<std::string> masterList = MPARTSLIST(job);
+        benchmark::DoNotOptimize(cabinetList.data());
+        benchmark::DoNotOptimize(masterList.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kCabinets);
+}
+BENCHMARK(BM_PartsLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,9 +3,8 @@
 #include "FileStart.h"
 
 namespace trevano {
-namespace {
 
-std::string_view TrimmedEntry(std::string_view entry) {
+std::string_view TrimmedJobEntry(std::string_view entry) {
     std::size_t begin = 0;
     std::size_t end = entry.size();
     while (begin < end && entry[begin] == ' ') ++begin;
@@ -13,11 +12,9 @@ std::string_view TrimmedEntry(std::string_view entry) {
     return entry.substr(begin, end - begin);
 }
 
-}  // namespace
-
 bool JobListIsEmpty(const std::vector<std::string>& entries) { return entries.empty() || entries.front().empty(); }
 
-std::string JobEntryPath(std::string_view entry) { return std::string(TrimmedEntry(entry)); }
+std::string JobEntryPath(std::string_view entry) { return std::string(TrimmedJobEntry(entry)); }
 
 bool HasEnding(std::string_view path, std::string_view ending) {
     if (path.size() < ending.size()) return false;
@@ -29,7 +26,7 @@ bool HasEnding(std::string_view path, std::string_view ending) {
 }
 
 bool ReadWholeRecord(std::string_view entry, std::span<std::uint8_t> record) {
-    const std::string path(TrimmedEntry(entry));
+    const std::string path(TrimmedJobEntry(entry));
     if (path.empty()) return false;
     const FileStartRead read = ReadFileStart(path.c_str(), record);
     return read.status == RecordFileStatus::Ok && read.size == record.size();
@@ -40,7 +37,7 @@ bool CabinetCanBeListed(const CabinetRecord& record) {
 }
 
 std::optional<CabinetRecord> ReadJobCabinet(std::string_view entry) {
-    if (!HasEnding(TrimmedEntry(entry), kCabinetFileEnding)) return std::nullopt;
+    if (!HasEnding(TrimmedJobEntry(entry), kCabinetFileEnding)) return std::nullopt;
     RecordBytes bytes{};
     if (!ReadWholeRecord(entry, bytes)) return std::nullopt;
     CabinetRecord record = DecodeCabinetRecord(bytes);

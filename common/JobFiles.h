@@ -38,7 +38,8 @@ inline constexpr std::string_view kEmptyJobMessage = "YOU MUST SELECT AT LEAST O
 bool JobListIsEmpty(const std::vector<std::string>& entries);
 
 // The entry trimmed of blanks: the path that is opened and the name that the
-// message shows.
+// message shows (as a view into the entry, or a copy).
+std::string_view TrimmedJobEntry(std::string_view entry);
 std::string JobEntryPath(std::string_view entry);
 
 // Whether path ends in ending, without regard to case (".cbe" ends in ".CBE").

@@ -5,20 +5,9 @@
 namespace trevano::stilecraft {
 namespace {
 
-GroupInputs DoorGroup(const PanelDoorStandards& s, float N, float W, float H) {
-    return {N, W, H,
-            s.DoorStileW, s.DoorTopRailW, s.DoorBotRailW,
-            s.DoorCtrStileW, s.DoorCtrRailW,
-            s.DoorMaxWidth, s.DoorMaxHeight,
-            s.CutterDepth, s.PanelClearance, s.DoorConstruction};
-}
-
-GroupInputs FrontGroup(const PanelDoorStandards& s, float N, float W, float H) {
-    return {N, W, H,
-            s.FrontStileW, s.FrontTopRailW, s.FrontBotRailW,
-            s.FrontCtrStileW, s.FrontCtrRailW,
-            s.FrontMaxWidth, s.FrontMaxHeight,
-            s.CutterDepth, s.PanelClearance, s.FrontConstruction};
+GroupInputs Group(const FrameStandards& f, const PanelDoorStandards& s, float N, float W, float H) {
+    return {N, W, H, f.StileW, f.TopRailW, f.BotRailW, f.CtrStileW, f.CtrRailW,
+            f.MaxWidth, f.MaxHeight, s.CutterDepth, s.PanelClearance, f.Construction};
 }
 
 PartGroup Rule(const GroupInputs& g, bool automatic) { return automatic ? AutomaticRule(g) : PlainRule(g); }
@@ -29,12 +18,13 @@ void ComputeDoors(const std::string& type, const CabSizesRow& c, const PanelDoor
     if (type == "IND" && c.DoorCount == 0) return;
     if (styles.DoorStyle != kPanelStyle) return;
     const bool automatic = styles.AutoCenterDoors;
+    const FrameStandards frame = DoorFrame(s);
     if (type == "OC") {
         // Two doors of unequal widths, one of each, the same height.
-        doors[0] = Rule(DoorGroup(s, 1, c.OCSize1, c.DoorHeight), automatic);
-        doors[1] = Rule(DoorGroup(s, 1, c.OCSize2, c.DoorHeight), automatic);
+        doors[0] = Rule(Group(frame, s, 1, c.OCSize1, c.DoorHeight), automatic);
+        doors[1] = Rule(Group(frame, s, 1, c.OCSize2, c.DoorHeight), automatic);
     } else {
-        doors[0] = Rule(DoorGroup(s, c.DoorCount, c.DoorWidth, c.DoorHeight), automatic);
+        doors[0] = Rule(Group(frame, s, c.DoorCount, c.DoorWidth, c.DoorHeight), automatic);
     }
 }
 
@@ -46,18 +36,19 @@ void ComputeFronts(const std::string& type, const CabSizesRow& c, const PanelDoo
     if (type == "O") return;
     if (styles.FrontStyle != kPanelStyle) return;
     const bool automatic = styles.AutoCenterFronts;
+    const FrameStandards frame = FrontFrame(s);
     // The groups share one front width; an "OC" takes its own widths for
     // groups 1 and 2, and group 3 keeps the width that stands then.
     float width = c.FrontWidth;
     if (c.Front1Count > 0) {
         if (type == "OC") width = c.OCSize1;
-        fronts[0] = Rule(FrontGroup(s, c.Front1Count, width, c.Front1Height), automatic);
+        fronts[0] = Rule(Group(frame, s, c.Front1Count, width, c.Front1Height), automatic);
     }
     if (c.Front2Count > 0) {
         if (type == "OC") width = c.OCSize2;
-        fronts[1] = Rule(FrontGroup(s, c.Front2Count, width, c.Front2Height), automatic);
+        fronts[1] = Rule(Group(frame, s, c.Front2Count, width, c.Front2Height), automatic);
     }
-    if (c.Front3Count > 0) fronts[2] = Rule(FrontGroup(s, c.Front3Count, width, c.Front3Height), automatic);
+    if (c.Front3Count > 0) fronts[2] = Rule(Group(frame, s, c.Front3Count, width, c.Front3Height), automatic);
 }
 
 }  // namespace

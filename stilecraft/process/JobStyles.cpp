@@ -2,16 +2,23 @@
 
 namespace trevano::stilecraft {
 
+namespace {
+
+bool HasFrame(const FrameStandards& f) { return f.StileW > 0 && f.TopRailW > 0 && f.BotRailW > 0; }
+bool HasCentreParts(const FrameStandards& f) {
+    return f.CtrStileW > 0 && f.CtrRailW > 0 && f.MaxWidth > 0 && f.MaxHeight > 0;
+}
+
+}  // namespace
+
 StyleFlags ChooseStyles(const PanelDoorStandards& s, const JobOptions& options) {
+    const FrameStandards doors = DoorFrame(s);
+    const FrameStandards fronts = FrontFrame(s);
     StyleFlags flags;
-    const bool doorFrame = s.DoorStileW > 0 && s.DoorTopRailW > 0 && s.DoorBotRailW > 0;
-    const bool frontFrame = s.FrontStileW > 0 && s.FrontTopRailW > 0 && s.FrontBotRailW > 0;
-    flags.DoorStyle = options.PanelDoors && doorFrame ? kPanelStyle : kSlabStyle;
-    flags.FrontStyle = options.PanelFronts && frontFrame ? kPanelStyle : kSlabStyle;
-    flags.AutoCenterDoors = options.AutoCenter && s.DoorCtrStileW > 0 && s.DoorCtrRailW > 0 &&
-                            s.DoorMaxWidth > 0 && s.DoorMaxHeight > 0;
-    flags.AutoCenterFronts = options.AutoCenter && s.FrontCtrStileW > 0 && s.FrontCtrRailW > 0 &&
-                             s.FrontMaxWidth > 0 && s.FrontMaxHeight > 0;
+    flags.DoorStyle = options.PanelDoors && HasFrame(doors) ? kPanelStyle : kSlabStyle;
+    flags.FrontStyle = options.PanelFronts && HasFrame(fronts) ? kPanelStyle : kSlabStyle;
+    flags.AutoCenterDoors = options.AutoCenter && HasCentreParts(doors);
+    flags.AutoCenterFronts = options.AutoCenter && HasCentreParts(fronts);
     return flags;
 }
 

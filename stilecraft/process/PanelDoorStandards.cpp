@@ -57,6 +57,16 @@ PanelDoorStandards DecodePanelDoorStandards(std::span<const std::uint8_t> bytes)
     return s;
 }
 
+FrameStandards DoorFrame(const PanelDoorStandards& s) {
+    return {s.DoorStileW, s.DoorTopRailW, s.DoorBotRailW, s.DoorCtrStileW, s.DoorCtrRailW,
+            s.DoorMaxWidth, s.DoorMaxHeight, s.DoorConstruction};
+}
+
+FrameStandards FrontFrame(const PanelDoorStandards& s) {
+    return {s.FrontStileW, s.FrontTopRailW, s.FrontBotRailW, s.FrontCtrStileW, s.FrontCtrRailW,
+            s.FrontMaxWidth, s.FrontMaxHeight, s.FrontConstruction};
+}
+
 PanelDoorStandardsRead ReadPanelDoorStandardsFile(const std::filesystem::path& path) {
     PanelDoorStandardsBytes bytes{};  // past the end of a short file: zeros
     const FileStartRead read = ReadFileStart(path, bytes);

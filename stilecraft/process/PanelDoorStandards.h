@@ -58,6 +58,15 @@ struct PanelDoorStandards {
     bool operator==(const PanelDoorStandards&) const = default;
 };
 
+// The standards of one kind, doors or drawer fronts.
+struct FrameStandards {
+    float StileW = 0, TopRailW = 0, BotRailW = 0, CtrStileW = 0, CtrRailW = 0;
+    float MaxWidth = 0, MaxHeight = 0;
+    char Construction = '\0';
+};
+FrameStandards DoorFrame(const PanelDoorStandards& standards);
+FrameStandards FrontFrame(const PanelDoorStandards& standards);
+
 using PanelDoorStandardsBytes = std::array<std::uint8_t, kPanelDoorStandardsSize>;
 
 PanelDoorStandardsBytes EncodePanelDoorStandards(const PanelDoorStandards& standards);

@@ -10,7 +10,7 @@ namespace {
 
 // Reads one entry into row i; false when it cannot be read.
 bool ReadEntry(const std::string& entry, JobTables& tables, std::size_t i) {
-    if (HasEnding(JobEntryPath(entry), kAddedDoorFileEnding)) {
+    if (HasEnding(TrimmedJobEntry(entry), kAddedDoorFileEnding)) {
         AddedDoorRecordBytes bytes{};
         if (!ReadWholeRecord(entry, bytes)) return false;
         FillAddedDoorRow(DecodeAddedDoorRecord(bytes), tables.CabInfo[i], tables.CabSizes[i]);
@@ -35,9 +35,15 @@ ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoor
         t.Read[i] = ReadEntry(entries[i], t, i);
         if (!t.Read[i]) job.leftOut.push_back(JobEntryPath(entries[i]));
     }
-    for (std::size_t i = 0; i < t.Rows(); ++i)
-        if (t.Read[i]) ComputeCabinetParts(t.CabInfo[i], t.CabSizes[i], standards, job.styles, t.DoorParts[i], t.FrontParts[i]);
+    ComputeJobParts(job);
     return job;
+}
+
+void ComputeJobParts(ProcessedJob& job) {
+    JobTables& t = job.tables;
+    for (std::size_t i = 0; i < t.Rows(); ++i)
+        if (t.Read[i])
+            ComputeCabinetParts(t.CabInfo[i], t.CabSizes[i], job.standards, job.styles, t.DoorParts[i], t.FrontParts[i]);
 }
 
 }  // namespace trevano::stilecraft

@@ -43,4 +43,8 @@ struct ProcessedJob {
 ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
                         const JobOptions& options);
 
+// The parts loop of ProcessJob: the frame-and-panel parts of every row read,
+// with the job's standards and styles.
+void ComputeJobParts(ProcessedJob& job);
+
 }  // namespace trevano::stilecraft

@@ -1,0 +1,56 @@
+#pragma once
+// The fourteen master lists of the job: every stile, rail, panel, slab door
+// and slab front of all cabinets read, equal sizes counted together in one
+// row. Row 0 of each list is seeded from the first cabinet; the other rows
+// stand in the order their sizes first appeared, never sorted. The lists
+// grow with the job (no fixed number of rows).
+
+#include "stilecraft/process/JobTables.h"
+
+#include <vector>
+
+namespace trevano::stilecraft {
+
+struct MasterRow {
+    float Quantity = 0;
+    float Size1 = 0;  // a length, a panel width, a slab door width, a slab front height
+    float Size2 = 0;  // panels and slabs: the second size
+
+    bool operator==(const MasterRow&) const = default;
+};
+
+struct MasterList {
+    bool TwoSizes = false;  // panels and slabs: both sizes are compared
+    std::vector<MasterRow> Rows;
+
+    // The merge rule: the first row whose sizes equal the source's (exactly,
+    // as singles; 0 equals an empty size) gets its quantity added; when none
+    // does, a row is appended. A quantity of 0 is merged like any other.
+    // The slab fronts of an "OC" compare one width and append another.
+    void Merge(float quantity, float size1, float size2 = 0) { Merge(quantity, size1, size2, size2); }
+    void Merge(float quantity, float size1, float compared2, float written2);
+
+    bool operator==(const MasterList&) const = default;
+};
+
+struct MasterLists {
+    MasterList MStiles, MCtrStiles, MTopRails, MBotRails, MCtrRails, MPanels{true, {}};
+    MasterList MFStiles, MFCtrStiles, MFTopRails, MFBotRails, MFCtrRails, MFPanels{true, {}};
+    MasterList MSlabDoors{true, {}};   // quantity, width, height
+    MasterList MSlabFronts{true, {}};  // quantity, height, width
+
+    bool operator==(const MasterLists&) const = default;
+};
+
+// The lists of one section, doors or drawer fronts.
+struct SectionLists {
+    const MasterList &Stiles, &CtrStiles, &TopRails, &BotRails, &CtrRails, &Panels, &Slabs;
+};
+SectionLists DoorSection(const MasterLists& lists);
+SectionLists FrontSection(const MasterLists& lists);
+
+// Seeds and merges all fourteen lists from the cabinets read (rows left out
+// of the job take no part). All fourteen are built whatever the styles.
+MasterLists BuildMasterLists(const JobTables& tables);
+
+}  // namespace trevano::stilecraft
