@@ -3,15 +3,13 @@
 
 #include "CabinetRecord.h"
 
-#include "SafeWrite.h"
+#include "FileStart.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <fstream>
 #include <limits>
 #include <string>
-#include <system_error>
 
 namespace trevano {
 
@@ -130,72 +128,20 @@ void ClearCabinetRecord(CabinetRecord& record) {
 // Record files.
 
 RecordFileRead ReadRecordFile(const std::filesystem::path& path) {
-    namespace fs = std::filesystem;
-    RecordFileRead result;
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) {
-        result.status = RecordFileStatus::Missing;
-        return result;
-    }
-    // Anything but a regular file (a directory, a FIFO that would block, a
-    // path we may not look at) cannot be read as a record.
-    if (ec || st.type() != fs::file_type::regular) {
-        result.status = RecordFileStatus::Unreadable;
-        return result;
-    }
-    std::ifstream in(path, std::ios::binary);  // opening for reading never creates
-    if (!in) {
-        result.status = RecordFileStatus::Unreadable;
-        return result;
-    }
     RecordBytes bytes{};
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        result.status = RecordFileStatus::Unreadable;
-        return result;
+    const FileStartRead read = ReadFileStart(path, bytes);
+    RecordFileRead result;
+    result.status = read.status;
+    if (read.status == RecordFileStatus::Ok) {
+        result.bytesRead = read.size;
+        result.record = DecodeCabinetRecord(std::span<const std::uint8_t>(bytes.data(), read.size));
     }
-    const auto got = static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0));
-    result.bytesRead = got;
-    result.record = DecodeCabinetRecord(std::span<const std::uint8_t>(bytes.data(), got));
-    result.status = RecordFileStatus::Ok;
     return result;
 }
 
-namespace {
-
-// The bytes after record 1 of an existing longer file; false when the file
-// exists but cannot be read whole.
-bool ReadTail(const std::filesystem::path& path, std::string& tail) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found) return true;
-    if (ec || st.type() != fs::file_type::regular) return false;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec) return false;
-    if (size <= kCabinetRecordSize) return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(static_cast<std::streamoff>(kCabinetRecordSize));
-    tail.resize(static_cast<std::size_t>(size - kCabinetRecordSize));
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    return !in.bad() && static_cast<std::size_t>(in.gcount()) == tail.size();
-}
-
-}  // namespace
-
 bool WriteRecordFile(const std::filesystem::path& path, const CabinetRecord& record) {
-    try {
-        const RecordBytes encoded = EncodeCabinetRecord(record);
-        std::string bytes(encoded.begin(), encoded.end());
-        std::string tail;
-        if (!ReadTail(path, tail)) return false;
-        bytes += tail;
-        return WriteFileAtomically(path, bytes);
-    } catch (...) {  // std::bad_alloc
-        return false;
-    }
+    const RecordBytes encoded = EncodeCabinetRecord(record);
+    return WriteFileStart(path, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()));
 }
 
 }  // namespace trevano

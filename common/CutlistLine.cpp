@@ -1,16 +1,11 @@
 #include "common/CutlistLine.h"
 
 namespace trevano {
-namespace {
 
-// The text followed by blanks up to width characters; a wider text is
-// appended whole with no padding.
 void AppendPadded(std::string& line, std::string_view text, std::size_t width) {
     line.append(text);
     if (text.size() < width) line.append(width - text.size(), ' ');
 }
-
-}  // namespace
 
 std::string CutlistLine(std::string_view quantity, std::string_view firstDimension,
                         std::string_view secondDimension, std::string_view itemName) {
@@ -23,6 +18,18 @@ std::string CutlistLine(std::string_view quantity, std::string_view firstDimensi
     AppendPadded(line, secondDimension, 11);
     line.append(5, ' ');
     line.append(itemName);
+    return line;
+}
+
+std::string PartsListLine(std::string_view quantity, std::string_view firstSize, std::string_view separator,
+                          std::string_view secondSize, std::string_view item) {
+    std::string line(9, ' ');
+    AppendPadded(line, quantity, 6);
+    AppendPadded(line, firstSize, 11);
+    line.append(separator);
+    AppendPadded(line, secondSize, 11);
+    line.append(3, ' ');
+    line.append(item);
     return line;
 }
 

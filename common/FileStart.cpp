@@ -1,6 +1,11 @@
 #include "FileStart.h"
 
+#include "SafeWrite.h"
+
 #include <cerrno>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,6 +41,41 @@ FileStartRead ReadFileStart(const char* path, std::span<std::uint8_t> into) {
     }
     ::close(fd);
     return result;
+}
+
+namespace {
+
+// The bytes after the first `start` bytes of an existing file; false when
+// the file exists but cannot be read whole.
+bool ReadTail(const std::filesystem::path& path, std::size_t start, std::string& tail) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) return true;
+    if (ec || st.type() != fs::file_type::regular) return false;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return false;
+    if (size <= start) return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(static_cast<std::streamoff>(start));
+    tail.resize(static_cast<std::size_t>(size - start));
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return !in.bad() && static_cast<std::size_t>(in.gcount()) == tail.size();
+}
+
+}  // namespace
+
+bool WriteFileStart(const std::filesystem::path& path, std::string_view bytes) {
+    try {
+        std::string whole(bytes);
+        std::string tail;
+        if (!ReadTail(path, bytes.size(), tail)) return false;
+        whole += tail;
+        return WriteFileAtomically(path, whole);
+    } catch (...) {  // std::bad_alloc
+        return false;
+    }
 }
 
 }  // namespace trevano

@@ -1,7 +1,7 @@
 #pragma once
-// The first bytes of a file, read without ever creating it: the one reader
-// of the small fixed-length record files (a record is record 1, the file's
-// first bytes).
+// The first bytes of a file: the one reader and writer of record 1 of the
+// fixed-length record files (cabinet files, the standards, Stilecraft's own
+// two kinds), which is the file's first bytes.
 
 #include "CabinetRecord.h"  // RecordFileStatus
 
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 namespace trevano {
 
@@ -25,5 +26,11 @@ FileStartRead ReadFileStart(const char* path, std::span<std::uint8_t> into);
 inline FileStartRead ReadFileStart(const std::filesystem::path& path, std::span<std::uint8_t> into) {
     return ReadFileStart(path.c_str(), into);
 }
+
+// Replaces the first bytes.size() bytes of the file with bytes, through the
+// safe writer: a missing file is created, the bytes after the first record of
+// a longer file are kept, and the old file stays whole when the write fails
+// (false; also when those bytes cannot be read).
+bool WriteFileStart(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace trevano

@@ -1,6 +1,6 @@
 #include "CabinetPartsList.h"
 
-#include "PartsListLine.h"
+#include "SizeText.h"
 #include "WidthTexts.h"
 
 namespace trevano::stilecraft {

@@ -1,7 +1,7 @@
 // The door and drawer-front sections of the master list.
 
 #include "MasterPartsList.h"
-#include "PartsListLine.h"
+#include "SizeText.h"
 
 namespace trevano::stilecraft {
 namespace {

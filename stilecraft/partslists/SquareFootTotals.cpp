@@ -3,25 +3,22 @@
 // product and every sum is rounded to single as it goes.
 
 #include "MasterPartsList.h"
+#include "common/SquareFeet.h"
 #include "common/TextRules.h"
-
-#include <cmath>
 
 namespace trevano::stilecraft {
 namespace {
 
 // Square feet of one kind: quantity x size x the standard width for stiles
-// and rails, quantity x both sizes for panels and slabs; then / 144. A
-// result above 0 and below 1 counts as 1, otherwise only its whole part.
+// and rails, quantity x both sizes for panels and slabs; then the rule of
+// the job lists (/ 144, above 0 and below 1 counts as 1, else the whole part).
 float SquareFeet(const MasterList& list, float width, bool ownSecondSize) {
     float total = 0;
     for (const MasterRow& row : list.Rows) {
         const float area = row.Quantity * row.Size1;
         total = total + area * (ownSecondSize ? row.Size2 : width);
     }
-    total = total / 144;
-    if (total > 0 && total < 1) return 1;
-    return std::floor(total);
+    return SquareFeetTotal(total);
 }
 
 // "       12    Square Feet for STILES": 6 blanks, the number with its sign

@@ -1,6 +1,7 @@
 #include "AddedDoorRecord.h"
 
 #include "PackedFields.h"
+#include "common/FileStart.h"
 
 #include <algorithm>
 
@@ -32,6 +33,11 @@ AddedDoorRecord DecodeAddedDoorRecord(std::span<const std::uint8_t> bytes) {
     r.FrontHeight = GetSingle(in, 24);
     r.FrontWidth = GetSingle(in, 28);
     return r;
+}
+
+bool WriteAddedDoorFile(const std::filesystem::path& path, const AddedDoorRecord& record) {
+    const AddedDoorRecordBytes bytes = EncodeAddedDoorRecord(record);
+    return WriteFileStart(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace trevano::stilecraft

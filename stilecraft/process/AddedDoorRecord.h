@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -39,5 +40,10 @@ using AddedDoorRecordBytes = std::array<std::uint8_t, kAddedDoorRecordSize>;
 AddedDoorRecordBytes EncodeAddedDoorRecord(const AddedDoorRecord& record);
 // Bytes missing from a short input read as zero.
 AddedDoorRecord DecodeAddedDoorRecord(std::span<const std::uint8_t> bytes);
+
+// Writes record 1 through the safe writer: a new file is exactly 32 bytes;
+// of a longer file only the first 32 bytes are replaced. False when the
+// write failed (the old file is whole); the caller shows its message.
+bool WriteAddedDoorFile(const std::filesystem::path& path, const AddedDoorRecord& record);
 
 }  // namespace trevano::stilecraft

@@ -67,6 +67,11 @@ FrameStandards FrontFrame(const PanelDoorStandards& s) {
             s.FrontMaxWidth, s.FrontMaxHeight, s.FrontConstruction};
 }
 
+bool WritePanelDoorStandardsFile(const std::filesystem::path& path, const PanelDoorStandards& standards) {
+    const PanelDoorStandardsBytes bytes = EncodePanelDoorStandards(standards);
+    return WriteFileStart(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 PanelDoorStandardsRead ReadPanelDoorStandardsFile(const std::filesystem::path& path) {
     PanelDoorStandardsBytes bytes{};  // past the end of a short file: zeros
     const FileStartRead read = ReadFileStart(path, bytes);

@@ -83,4 +83,9 @@ struct PanelDoorStandardsRead {
 // zeros; the caller says so.
 PanelDoorStandardsRead ReadPanelDoorStandardsFile(const std::filesystem::path& path);
 
+// Writes record 1 through the safe writer: a new file is exactly 67 bytes;
+// of a longer file only the first 67 bytes are replaced. False when the
+// write failed (the old file is whole); the caller shows its message.
+bool WritePanelDoorStandardsFile(const std::filesystem::path& path, const PanelDoorStandards& standards);
+
 }  // namespace trevano::stilecraft

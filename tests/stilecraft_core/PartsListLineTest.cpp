@@ -1,6 +1,6 @@
 // The fixed-pitch line of the parts lists and the texts of its sizes.
 
-#include "stilecraft/partslists/PartsListLine.h"
+#include "stilecraft/partslists/SizeText.h"
 
 #include <gtest/gtest.h>
 

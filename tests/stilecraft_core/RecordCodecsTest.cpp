@@ -9,6 +9,8 @@
 
 #include <bit>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 namespace trevano::stilecraft {
@@ -154,6 +156,34 @@ TEST_F(StandardsFile, ShortFileReadsZerosPastItsEndLongerFileItsFirstRecord) {
     std::copy(bytes.begin(), bytes.end(), longer.begin());
     PutBytes("LONG.DAT", longer);
     EXPECT_EQ(ReadPanelDoorStandardsFile(dir_ / "LONG.DAT").standards, s);
+}
+
+// Written files are exactly one record long; of a longer file only the
+// first record is replaced; a folder in the way is not written.
+TEST_F(StandardsFile, WritesReplaceTheFirstRecordOnly) {
+    PanelDoorStandards s;
+    s.DoorStileW = 2.25f;
+    s.DoorConstruction = 'S';
+    s.Units = 'F';
+    ASSERT_TRUE(WritePanelDoorStandardsFile(dir_ / "PDSTDS.DAT", s));
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "PDSTDS.DAT"), 67u);
+    EXPECT_EQ(ReadPanelDoorStandardsFile(dir_ / "PDSTDS.DAT").standards, s);
+
+    AddedDoorRecord a;
+    SetText(a.AddedID, "EXTRA");
+    a.NumFronts = 3;
+    const std::string longer = PutBytes("EXTRA.CDD", std::vector<std::uint8_t>(40, 0xEE));
+    ASSERT_TRUE(WriteAddedDoorFile(longer, a));
+    std::ifstream in(longer, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(bytes.size(), 40u);
+    EXPECT_EQ(DecodeAddedDoorRecord(bytes), a);
+    EXPECT_EQ(bytes[32], 0xEE);
+    ASSERT_TRUE(WriteAddedDoorFile(dir_ / "NEW.CDD", a));
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "NEW.CDD"), 32u);
+
+    std::filesystem::create_directory(dir_ / "DIR.CDD");
+    EXPECT_FALSE(WriteAddedDoorFile(dir_ / "DIR.CDD", a));
 }
 
 TEST_F(StandardsFile, AFolderInItsPlaceIsUnreadable) {
