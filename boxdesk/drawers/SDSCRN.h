@@ -1,16 +1,21 @@
 #pragma once
-// SDSCRN: the stack-of-drawers input screen. Until the stack-of-drawers
-// design is built it holds only the boxes and kick controls the selection
-// screen, the loading of a saved cabinet, the cut list screen and the
-// standards editor use, with New Cabinet, Help, the cabinet's own
-// standards and the exit. Produce Cutlist is shown but not yet available.
+// SDSCRN: the stack-of-drawers input screen (type "SD"). Each box stores its
+// field of CurrentCabinet when it is left; the screen keeps no value of its
+// own but the kick-side boxes. While a box has the focus the reference
+// picture lights the part the box sets. The controls other screens fill or
+// read are public, under their form names.
 
+#include "DrawerStackPicture.h"
 #include "boxdesk/kit/InputScreen.h"
+#include "boxdesk/logic/InputChecks.h"
 #include "platform/CommandButton.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <optional>
+#include <string>
 
 namespace trevano {
 
@@ -30,25 +35,46 @@ public:
     QLineEdit* EndThickness = nullptr;
     QLineEdit* TopRailHeight = nullptr;
     QLineEdit* BRHGT = nullptr;
-    QLineEdit* txtCabNotes = nullptr;
     QCheckBox* KickExtLeft = nullptr;
     QCheckBox* KickExtRight = nullptr;
     QLineEdit* KickExt = nullptr;
-    QLabel* labKickExt = nullptr;
-    QLabel* labKickLeft = nullptr;
-    QLabel* labKickRight = nullptr;
+    QLineEdit* txtCabNotes = nullptr;
+    QLabel* Label12 = nullptr;  // "Kick Extension?"
+    QLabel* Label15 = nullptr;  // "Left"
+    QLabel* Label18 = nullptr;  // "Right"
+
     CommandButton* PRDCLIST = nullptr;
+    CommandButton* VIEWELEV = nullptr;
+    CommandButton* SAVECAB = nullptr;
     CommandButton* butNEWCAB = nullptr;
+    CommandButton* SSCommand1 = nullptr;  // the calculator
     CommandButton* SSCommand2 = nullptr;  // Help
     CommandButton* SSCommand6 = nullptr;  // Modify This Cabinet's Standards
-    CommandButton* EXIT = nullptr;
+    CommandButton* SSCommand7 = nullptr;  // Exit
 
-    // The paint rule: the kick-extension controls show while
-    // CurrentCabinet.KickHeight is greater than 0.
-    void updateKickControls();
+    DrawerStackPicture picture;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The button handlers, and the click on the reference picture.
+    void PRDCLIST_Click();
+    void SAVECAB_Click();
+    void VIEWELEV_Click();
+    void butNEWCAB_Click();
+    void SSCommand1_Click();
+    void SSCommand2_Click();
+    void SSCommand6_Click();
+    void SSCommand7_Click();
+    void Picture1_Click();
+
+private:
+    void buildInputPanel();
+    void buildButtonPanel();
+    void buildNotes();
+    void buildTabOrder();
+    void wireHighlights();
+    // The checks of an action on the length and id texts; false (the
+    // message shown, the focus moved) when one fails.
+    using Checks = std::optional<InputCheckFailure> (*)(const InputCheckInput&);
+    bool passes(Checks checks);
 };
 
 }  // namespace trevano

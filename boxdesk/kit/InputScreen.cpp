@@ -2,6 +2,7 @@
 
 #include "InputBoxRules.h"
 #include "SaveCabinetFile.h"
+#include "boxdesk/logic/InputBoxEntries.h"
 #include "boxdesk/logic/InputChecks.h"
 #include "common/TextRules.h"
 #include "platform/Events.h"
@@ -10,8 +11,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <algorithm>
 
 namespace trevano {
 
@@ -114,12 +113,19 @@ void InputScreen::leaveBox(const InputBox& spec, QLineEdit* box) {
     case InputBoxKind::Notes:
         StoreFieldText(cabinet.*std::get<FixedText<150> CabinetRecord::*>(spec.field), box->text());
         break;
+    case InputBoxKind::DimensionStoredAsShown: {
+        float CabinetRecord::*field = std::get<float CabinetRecord::*>(spec.field);
+        LeaveDimensionBox(box, cabinet, field, state.FirstKeyFlag);
+        ShownDimension shown = RereadShownDimension(box->text().toStdString());
+        cabinet.*field = shown.value;
+        box->setText(QString::fromStdString(shown.text));
+        break;
+    }
     case InputBoxKind::Count: {
-        // Digits only, a whole number (at most what the field holds).
-        const std::string digits = KeepAllowedChars(box->text().toStdString(), "0123456789");
-        const long n = digits.empty() ? 0 : std::min(32767L, std::stol(digits.substr(0, 6)));
-        cabinet.*std::get<std::int16_t CabinetRecord::*>(spec.field) = static_cast<std::int16_t>(n);
-        box->setText(QString::fromStdString(DecimalText(static_cast<int>(n))));
+        const std::int16_t count = ReadCountEntry(box->text().toStdString());
+        cabinet.*std::get<std::int16_t CabinetRecord::*>(spec.field) = count;
+        box->setText(QString::fromStdString(DecimalText(int{count})));
+        state.FirstKeyFlag.set = true;
         break;
     }
     }

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,19 +16,6 @@ namespace trevano {
 namespace {
 
 const QColor kGuideYellow = ColorFromBgr(0x0000FFFF);
-
-class PictureBox final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), ColorFromBgr(0x00404040));
-        p.setPen(ColorFromBgr(0x00808080));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
 
 }  // namespace
 
@@ -73,33 +61,48 @@ void LineFigure::paintEvent(QPaintEvent*) {
     p.drawLine(a, b);
 }
 
-QWidget* MakePictureBox(Form& form, const char* name, double left, double top, double width, double height) {
-    return form.placeNamed(new PictureBox(&form), name, left, top, width, height);
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), ColorFromBgr(0x00404040));
+    p.setPen(ColorFromBgr(0x00808080));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-ShapeFigure* AddShape(Form& form, QWidget* picture, const char* name, double left, double top, double width,
-                      double height) {
-    return form.placeNamed(new ShapeFigure(picture), name, left, top, width, height);
-}
-
-LineFigure* AddGuideLine(Form& form, QWidget* picture, int number, double x1, double y1, double x2, double y2) {
-    const double l = std::min(x1, x2), t = std::min(y1, y2);
-    const double w = std::max(std::abs(x2 - x1), 15.0), h = std::max(std::abs(y2 - y1), 15.0);
-    auto* figure = form.place(new LineFigure(picture, (x2 - x1) * (y2 - y1) < 0), l, t, w, h);
-    figure->setObjectName(QStringLiteral("Line%1").arg(number));
-    figure->hide();
-    return figure;
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void ShowGuide(const GuideArrow& lines, bool visible) {
     for (LineFigure* l : lines) l->setVisible(visible);
 }
 
-QLabel* AddPictureCaption(Form& form, QWidget* picture, const char* name, const QString& text, double left, double top,
-                          double width, std::uint32_t bgr) {
-    auto* caption = form.placeNamed(new QLabel(text, picture), name, left, top, width, 285, ControlKind::Label);
+PictureMaker::PictureMaker(Form& form, const char* name, double left, double top, double width, double height)
+    : form_(form), picture_(form.placeNamed(new PictureBox(&form), name, left, top, width, height)) {}
+
+ShapeFigure* PictureMaker::shape(const char* name, double left, double top, double width, double height) {
+    return form_.placeNamed(new ShapeFigure(picture_), name, left, top, width, height);
+}
+
+GuideArrow PictureMaker::arrow(const std::array<std::array<double, 4>, 7>& lines) {
+    GuideArrow arrow{};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto [x1, y1, x2, y2] = lines[i];
+        const double l = std::min(x1, x2), t = std::min(y1, y2);
+        const double w = std::max(std::abs(x2 - x1), 15.0), h = std::max(std::abs(y2 - y1), 15.0);
+        arrow[i] = form_.place(new LineFigure(picture_, (x2 - x1) * (y2 - y1) < 0), l, t, w, h);
+        arrow[i]->setObjectName(QStringLiteral("Line%1").arg(++lines_));
+        arrow[i]->hide();
+    }
+    return arrow;
+}
+
+QLabel* PictureMaker::caption(const char* name, const QString& text, double left, double top, double width,
+                              std::uint32_t bgr) {
+    auto* caption = form_.placeNamed(new QLabel(text, picture_), name, left, top, width, 285, ControlKind::Label);
     caption->setAlignment(Qt::AlignCenter);
-    form.setControlFont(caption, CourierNewFont(9.75));
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    form_.setControlFont(caption, CourierNewFont(9.75));
     QPalette pal = caption->palette();
     pal.setColor(QPalette::WindowText, ColorFromBgr(bgr));
     caption->setPalette(pal);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QLabel;
+class QMouseEvent;
 
 namespace trevano {
 
@@ -51,24 +52,46 @@ private:
     bool rising_;
 };
 
-// The picture box (&H00404040 with a grey edge), placed in twips and named.
-QWidget* MakePictureBox(Form& form, const char* name, double left, double top, double width, double height);
+// The picture box: &H00404040 with a grey edge; a click on it (its shapes,
+// lines and caption let the mouse through) is its clicked signal.
+class PictureBox final : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
 
-// A rectangle of the picture, placed in twips within it and named; white and
-// opaque until told otherwise.
-ShapeFigure* AddShape(Form& form, QWidget* picture, const char* name, double left, double top, double width,
-                      double height);
+signals:
+    void clicked();
 
-// A guide line "Line<number>" from (x1, y1) to (x2, y2), in twips within the
-// picture, hidden until its box has the focus.
-LineFigure* AddGuideLine(Form& form, QWidget* picture, int number, double x1, double y1, double x2, double y2);
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
 
 // The seven lines of one dimension arrow.
 using GuideArrow = std::array<LineFigure*, 7>;
 void ShowGuide(const GuideArrow& lines, bool visible);
 
-// The picture's caption: Courier New 9.75 bold, centred, in the given colour.
-QLabel* AddPictureCaption(Form& form, QWidget* picture, const char* name, const QString& text, double left, double top,
-                          double width, std::uint32_t bgr);
+// Makes a reference picture: the picture box placed in twips on the form
+// and named, then what it holds, placed in twips within it.
+class PictureMaker {
+public:
+    PictureMaker(Form& form, const char* name, double left, double top, double width, double height);
+
+    PictureBox* picture() const { return picture_; }
+    // A rectangle, white and opaque until told otherwise.
+    ShapeFigure* shape(const char* name, double left, double top, double width, double height);
+    // A dimension arrow of seven lines, each from (x1, y1) to (x2, y2),
+    // named "Line1", "Line2", ... in the order the picture makes them and
+    // hidden until its box has the focus.
+    GuideArrow arrow(const std::array<std::array<double, 4>, 7>& lines);
+    // The caption: Courier New 9.75 bold, centred, in the given colour.
+    QLabel* caption(const char* name, const QString& text, double left, double top, double width,
+                    std::uint32_t bgr);
+
+private:
+    Form& form_;
+    PictureBox* picture_;
+    int lines_ = 0;
+};
 
 }  // namespace trevano

@@ -49,21 +49,25 @@ constexpr std::array kOverheadBoxes = {
     InputBox{"txtCabNotes", "Cabinet Notes:", K::Notes, &R::CabinetNotes, 150, "PRDCLIST"},
 };
 
+// The length goes on to the count (the top opening box is passed over);
+// the top opening leads to the count as well.
 constexpr std::array kDrawersBoxes = {
-    InputBox{"CABID", "Cabinet ID:", K::Id, &R::CabinetID, 12, "", nullptr, F::Filled, true},
-    InputBox{"CABLGTH", "Cabinet Length:", K::Dimension, &R::CabinetLength, 12, "", nullptr, F::Filled, true},
-    InputBox{"DOHGT", "Top Opening Height:", K::Dimension, &R::DrawerOpeningHeight, 12, ""},
-    InputBox{"NUMOPENS", "Remaining Drawers:", K::Count, &R::RemainingDrawers, 12, "", nullptr, F::Filled, true},
-    InputBox{"BDH", "Bottom Opening Height:", K::Dimension, &R::BottomOpeningHeight, 12, "", nullptr, F::Filled,
+    InputBox{"CABID", "Cabinet ID ------------:", K::Id, &R::CabinetID, 12, "CABLGTH", nullptr, F::Filled, true},
+    InputBox{"CABLGTH", "Cabinet Length --------:", K::Dimension, &R::CabinetLength, 12, "NUMOPENS", nullptr, F::Filled,
              true},
-    InputBox{"CABHGT", "Cabinet Height:", K::Dimension, &R::CabinetHeight, 12, ""},
-    InputBox{"CABDPTH", "Cabinet Depth:", K::Dimension, &R::CabinetDepth, 12, ""},
-    InputBox{"KICKHGT", "Kick Height:", K::Dimension, &R::KickHeight, 12, ""},
-    InputBox{"EndThickness", "End Thickness:", K::Dimension, &R::EndThickness, 12, ""},
-    InputBox{"TopRailHeight", "Top Rail Height:", K::Dimension, &R::TopRailHeight, 12, ""},
-    InputBox{"BRHGT", "Rail Height:", K::Dimension, &R::RailHeight, 12, ""},
-    InputBox{"txtCabNotes", "Cabinet Notes:", K::Notes, &R::CabinetNotes, 150, ""},
-    InputBox{"KickExt", "Kick Extension:", K::Dimension, &R::KickExtension, 10, "", nullptr, F::NotFilled},
+    InputBox{"DOHGT", "Top Opening Height-----:", K::Dimension, &R::DrawerOpeningHeight, 12, "NUMOPENS"},
+    InputBox{"NUMOPENS", "Remaining Drawers -----:", K::Count, &R::RemainingDrawers, 12, "BDH", nullptr, F::Filled,
+             true},
+    InputBox{"BDH", "Bottom Opening Height -:", K::DimensionStoredAsShown, &R::BottomOpeningHeight, 12, "PRDCLIST",
+             nullptr, F::Filled, true},
+    InputBox{"CABHGT", "Cabinet Height --------:", K::Dimension, &R::CabinetHeight, 12, "CABDPTH"},
+    InputBox{"CABDPTH", "Cabinet Depth ---------:", K::Dimension, &R::CabinetDepth, 12, "KICKHGT"},
+    InputBox{"KICKHGT", "Toe Kick Height -------:", K::Dimension, &R::KickHeight, 12, "EndThickness"},
+    InputBox{"EndThickness", "End Material Thickness :", K::Dimension, &R::EndThickness, 12, "TopRailHeight"},
+    InputBox{"TopRailHeight", "Top Rail Height -------:", K::Dimension, &R::TopRailHeight, 12, "BRHGT"},
+    InputBox{"BRHGT", "Rail Height -----------:", K::Dimension, &R::RailHeight, 12, "PRDCLIST"},
+    InputBox{"KickExt", "Kick Extension?", K::Dimension, &R::KickExtension, 10, "PRDCLIST", nullptr, F::NotFilled},
+    InputBox{"txtCabNotes", " Cabinet Notes:", K::Notes, &R::CabinetNotes, 150, "PRDCLIST"},
 };
 
 struct TextOfField {

@@ -19,10 +19,12 @@
 namespace trevano {
 
 enum class InputBoxKind {
-    Id,         // the cabinet id: stored trimmed; the first-key rule applies
-    Notes,      // the notes: stored trimmed; never emptied by the first key
-    Dimension,  // a length: read by the leave rule, shown again by the units
-    Count,      // a number of drawers: digits only, a whole number
+    Id,                      // the cabinet id: stored trimmed; the first-key rule applies
+    Notes,                   // the notes: stored trimmed; never emptied by the first key
+    Dimension,               // a length: read by the leave rule, shown again by the units
+    DimensionStoredAsShown,  // a length, then stored once more as its box shows
+                             // it (the bottom opening of a stack of drawers)
+    Count,                   // a number of drawers: digits only, a whole number
 };
 
 // How a box is filled from a cabinet.

@@ -25,11 +25,6 @@ struct BaseCabinetRoad : ::testing::Test, BaseScreen {
               << (screen->KickExtRight->isChecked() ? "R" : "");
         return texts;
     }
-    QStringList produceCutlist() {
-        click(screen->PRDCLIST);
-        CUTLIST* cutlist = t.app.existing<CUTLIST>();
-        return cutlist && cutlist->isVisible() ? cutlist->listLines() : QStringList();
-    }
 };
 
 TEST_F(BaseCabinetRoad, TypedListedSavedClearedAndLoadedAgain) {
@@ -72,15 +67,10 @@ TEST_F(BaseCabinetRoad, TypedListedSavedClearedAndLoadedAgain) {
     EXPECT_TRUE(t.doubles.messages.shown.empty());
     EXPECT_EQ(recordBytes(cabinet()), recordBytes(expected));
 
-    CUTLIST& cutlist = t.app.cutlist();
-    click(cutlist.RETURN);
-    ASSERT_TRUE(screen->isVisible());
-    BoxdeskTestApp::activate(*screen);
+    returnFromCutlist();
     const QStringList shown = boxTexts();
 
-    t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("SINK LEFT")));
-    click(screen->SAVECAB);
-    const QByteArray saved = fileBytes(QStringLiteral("SINK LEFT.cbe"));
+    const QByteArray saved = saveAs(QStringLiteral("SINK LEFT"));
     EXPECT_EQ(saved, recordBytes(expected));
 
     click(screen->butNEWCAB);

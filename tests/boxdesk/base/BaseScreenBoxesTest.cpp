@@ -3,7 +3,6 @@
 // order, the kick-extension group and what the screen shows by type.
 
 #include "BaseScreenFixture.h"
-
 #include "platform/Twips.h"
 
 #include <algorithm>
@@ -198,12 +197,7 @@ TEST_F(BaseScreenBoxes, EnterMovesToEachBoxsSuccessor) {
             {screen->KickExt, screen->PRDCLIST},    {screen->txtCabNotes, screen->PRDCLIST},
         };
         if (!doorsOnly) chain.push_back({screen->DOHGT, screen->PRDCLIST});
-        for (const auto& [box, next] : chain) {
-            SCOPED_TRACE(box->objectName().toStdString());
-            focus(box);
-            QTest::keyClick(box, Qt::Key_Return);
-            EXPECT_EQ(focused(), next);
-        }
+        expectEnterChain(chain);
     }
 }
 

@@ -110,13 +110,7 @@ TEST_F(BaseScreenButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
     t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("K1")));
     click(screen->SAVECAB);
 
-    ASSERT_EQ(t.doubles.dialog.uses.size(), 1u);
-    const ScriptedFileDialog::Use& use = t.doubles.dialog.uses[0];
-    EXPECT_TRUE(use.save);
-    EXPECT_EQ(use.settings.filter, QStringLiteral("Cabinets (*.cbe)|*.cbe"));
-    EXPECT_EQ(use.settings.fileName, QStringLiteral("12-3 A"));
-    EXPECT_EQ(use.settings.flags, 0x200806u);
-    EXPECT_EQ(use.settings.defaultExt, QStringLiteral("cbe"));
+    expectCabinetSaveDialog(QStringLiteral("12-3 A"));
     // The shared dialog keeps its own default extension and title.
     EXPECT_EQ(t.app.CmDialog1.settings.defaultExt, QStringLiteral("cbd"));
     EXPECT_EQ(t.app.CmDialog1.settings.title, QStringLiteral("Open Cabinet"));
@@ -127,11 +121,7 @@ TEST_F(BaseScreenButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
     expected.CabinetLength = 0;
     PartSizes sizes;
     BaseComputations(expected, sizes);
-    EXPECT_EQ(fileBytes(QStringLiteral("K1.cbe")), recordBytes(expected));
-    EXPECT_EQ(recordBytes(cabinet()), recordBytes(expected));
-    EXPECT_TRUE(t.doubles.messages.shown.empty());
-    EXPECT_EQ(focused(), screen->CABID);
-    EXPECT_TRUE(screen->isVisible());
+    expectSaved(QStringLiteral("K1.cbe"), expected);
 }
 
 TEST_F(BaseScreenButtons, SaveKeepsATypedExtensionAndCancelWritesNothing) {

@@ -1,0 +1,36 @@
+#include "InputBoxEntries.h"
+
+#include "common/TextRules.h"
+
+namespace trevano {
+
+namespace {
+
+std::string_view WithoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::int16_t ReadCountEntry(std::string_view text) {
+    long count = 0;
+    for (char c : KeepAllowedChars(text, "0123456789")) {
+        count = count * 10 + (c - '0');
+        if (count > 32767) return 32767;
+    }
+    return static_cast<std::int16_t>(count);
+}
+
+ShownDimension RereadShownDimension(std::string_view shown) {
+    const std::string kept = KeepAllowedChars(shown, kFractionChars);
+    if (HasFractionSlash(WithoutBlanks(kept))) {
+        if (const std::optional<float> value = ParseInchFraction(WithoutBlanks(kept))) return {*value, kept};
+    }
+    float value = ReadPlainNumber(KeepAllowedChars(shown, kDecimalChars));
+    if (shown.find('E') != std::string_view::npos) value = ParseInchFraction(WithoutBlanks(shown)).value_or(value);
+    return {value, DecimalText(value)};
+}
+
+}  // namespace trevano

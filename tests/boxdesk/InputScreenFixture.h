@@ -1,0 +1,122 @@
+#pragma once
+// An input screen on a test application, with helpers that type into its
+// boxes, move the focus and press its buttons as a user would.
+
+#include "boxdesk/cutlist/CUTLIST.h"
+#include "tests/boxdesk/BoxdeskTestApp.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace trevano::testing {
+
+template <class Screen>
+struct InputScreenFixture {
+    BoxdeskTestApp t;
+    Screen* screen = nullptr;
+
+    CabinetRecord& cabinet() { return t.app.state.CurrentCabinet; }
+
+    // Shows the screen and makes it the active window.
+    void show(Screen& s) {
+        screen = &s;
+        BoxdeskTestApp::activate(s);
+    }
+    void focus(QWidget* control) {
+        control->setFocus(Qt::TabFocusReason);
+        BoxdeskTestApp::settle();
+    }
+    void type(QLineEdit* box, const QString& text) {
+        focus(box);
+        QTest::keyClicks(box, text);
+    }
+    // Types into the box, then moves the focus on (to CABID, or from CABID
+    // to CABLGTH), which runs the box's leave rule.
+    void typeAndLeave(QLineEdit* box, const QString& text) {
+        type(box, text);
+        focus(box == screen->CABID ? screen->CABLGTH : screen->CABID);
+    }
+    void click(QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        BoxdeskTestApp::settle();
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    QString focusedName() const { return focused() ? focused()->objectName() : QString(); }
+
+    QByteArray fileBytes(const QString& name) const {
+        QFile f(t.programFile(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QByteArray recordBytes(const CabinetRecord& record) {
+        const RecordBytes bytes = EncodeCabinetRecord(record);
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+    }
+    // Enter in each box moves the focus to the control paired with it.
+    void expectEnterChain(const std::vector<std::pair<QLineEdit*, QWidget*>>& chain) {
+        for (const auto& [box, next] : chain) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            focus(box);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(focused(), next);
+        }
+    }
+    // Produce Cutlist: the lines of the cut list screen it shows, none when
+    // it shows none.
+    QStringList produceCutlist() {
+        click(screen->PRDCLIST);
+        return shownList();
+    }
+    // The lines of the cut list screen, when it is shown.
+    QStringList shownList() {
+        CUTLIST* cutlist = t.app.template existing<CUTLIST>();
+        return cutlist && cutlist->isVisible() ? cutlist->listLines() : QStringList();
+    }
+    // After Save Cabinet: the file and the cabinet hold the record, nothing
+    // was said, and the screen stays with the focus in its id.
+    void expectSaved(const QString& fileName, const CabinetRecord& expected) {
+        EXPECT_EQ(fileBytes(fileName), recordBytes(expected));
+        EXPECT_EQ(recordBytes(cabinet()), recordBytes(expected));
+        EXPECT_TRUE(t.doubles.messages.shown.empty());
+        EXPECT_EQ(focused(), screen->CABID);
+        EXPECT_TRUE(screen->isVisible());
+    }
+    // The one use of the file dialog that Save Cabinet made, proposing the
+    // name.
+    void expectCabinetSaveDialog(const QString& proposedName) {
+        ASSERT_EQ(t.doubles.dialog.uses.size(), 1u);
+        const ScriptedFileDialog::Use& use = t.doubles.dialog.uses[0];
+        EXPECT_TRUE(use.save);
+        EXPECT_EQ(use.settings.filter, QStringLiteral("Cabinets (*.cbe)|*.cbe"));
+        EXPECT_EQ(use.settings.fileName, proposedName);
+        EXPECT_EQ(use.settings.flags, 0x200806u);
+        EXPECT_EQ(use.settings.defaultExt, QStringLiteral("cbe"));
+    }
+    // Save Cabinet, the dialog answered with a name in the program folder:
+    // the bytes of the cabinet file written.
+    QByteArray saveAs(const QString& name) {
+        t.doubles.dialog.answers.push_back(t.programFile(name));
+        click(screen->SAVECAB);
+        return fileBytes(name + QStringLiteral(".cbe"));
+    }
+    // RETURN on the cut list screen: the input screen again, active.
+    void returnFromCutlist() {
+        click(t.app.cutlist().RETURN);
+        ASSERT_TRUE(screen->isVisible());
+        BoxdeskTestApp::activate(*screen);
+    }
+    // A builder's lines as the cut list screen holds them.
+    static QStringList Lines(const std::vector<std::string>& lines) {
+        QStringList list;
+        for (const std::string& line : lines) list << QString::fromStdString(line);
+        return list;
+    }
+};
+
+}  // namespace trevano::testing
