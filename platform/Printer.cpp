@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -78,6 +79,12 @@ public:
         resolution_ = pdf_->resolution();
     }
 
+    ~QtPrintJob() override {
+        // Never ended: the document is abandoned, never sent with a later
+        // one (a PDF document kept in memory is simply never written).
+        if (painter_.isActive() && printer_) printer_->abort();
+    }
+
     bool start() {
         if (!painter_.begin(device_)) return false;
         scale_ = resolution_ / 1440.0;
@@ -107,6 +114,11 @@ public:
     void newLine() override {
         x_ = 0;
         y_ += textHeight();
+    }
+    void setLineWidth(double twips) override {
+        QPen pen = painter_.pen();
+        pen.setWidthF(std::max(0.0, twips) * scale_);
+        painter_.setPen(pen);
     }
     void line(double x1, double y1, double x2, double y2) override {
         painter_.drawLine(QPointF(x1 * scale_, y1 * scale_), QPointF(x2 * scale_, y2 * scale_));

@@ -32,6 +32,9 @@ public:
     virtual void print(const QString& text) = 0;
     // Ends the line: back to the left edge, one line of the current font down.
     virtual void newLine() = 0;
+    // The width of the lines drawn from now on, in twips; 0 is the thinnest
+    // line the printer draws (the width a document starts with).
+    virtual void setLineWidth(double twips) = 0;
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     virtual void circle(double cx, double cy, double radius) = 0;
     virtual void newPage() = 0;
@@ -39,7 +42,8 @@ public:
     virtual double pageHeight() const = 0;
     virtual double textWidth(const QString& text) const = 0;
     virtual double textHeight() const = 0;
-    // Finishes the document; false when it could not be printed.
+    // Finishes the document; false when it could not be printed. A job
+    // dropped without end() is abandoned: nothing of it is printed.
     virtual bool end() = 0;
 };
 

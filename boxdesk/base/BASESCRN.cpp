@@ -48,6 +48,7 @@ BASESCRN::BASESCRN(BoxdeskApp& app) : InputScreen(app, InputScreenKind::Base) {
     setKickControls({KickExtLeft, KickExtRight, KickExt, Label10, Label11, Label12}, KickLengthFocus::WhenNoLength,
                     KickSideTrigger::Click);
     connect(PRDCLIST, &QPushButton::clicked, this, &BASESCRN::PRDCLIST_Click);
+    connect(VIEWELEV, &QPushButton::clicked, this, &BASESCRN::VIEWELEV_Click);
     connect(SAVECAB, &QPushButton::clicked, this, &BASESCRN::SAVECAB_Click);
     connect(butNEWCAB, &QPushButton::clicked, this, &BASESCRN::butNEWCAB_Click);
     connect(SSCommand1, &QPushButton::clicked, this, &BASESCRN::SSCommand1_Click);
@@ -155,9 +156,6 @@ void BASESCRN::buildButtonPanel() {
     Make3DButton(SSCommand2, courier);
     Make3DButton(SSCommand1, courier);
     Make3DButton(SSCommand4, courier);
-    // The elevation window comes with the elevation drawings; until then its
-    // button is there but cannot be pressed.
-    VIEWELEV->setEnabled(false);
 }
 
 void BASESCRN::buildNotes() {
@@ -224,6 +222,10 @@ void BASESCRN::PRDCLIST_Click() {
     storeSinkChoice();
     BaseComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
     app_.showCutlist(*this, BaseCutlistLines(app_.state.CurrentCabinet, app_.state.PartSizes));
+}
+
+void BASESCRN::VIEWELEV_Click() {
+    viewElevation([this] { storeSinkChoice(); });
 }
 
 void BASESCRN::SAVECAB_Click() {

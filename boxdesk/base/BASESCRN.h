@@ -67,6 +67,7 @@ public:
 
     // The button handlers.
     void PRDCLIST_Click();
+    void VIEWELEV_Click();
     void SAVECAB_Click();
     void butNEWCAB_Click();
     void SSCommand1_Click();

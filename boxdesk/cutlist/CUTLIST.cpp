@@ -2,9 +2,11 @@
 
 #include "CutlistText.h"
 #include "boxdesk/kit/BoxdeskLook.h"
+#include "boxdesk/kit/HeadingLabels.h"
 #include "boxdesk/kit/InputBoxRules.h"
 #include "boxdesk/kit/InputScreen.h"
 #include "boxdesk/kit/SaveCabinetFile.h"
+#include "boxdesk/logic/PrintedHeading.h"
 #include "platform/TitleStrip.h"
 #include "platform/TextFiles.h"
 
@@ -14,21 +16,6 @@
 namespace trevano {
 
 namespace {
-
-// The stored 12-character id, padding included; the zero bytes of a field
-// never written count as blanks.
-QString StoredCabinetId(const CabinetRecord& cabinet) {
-    std::string id = TextOf(cabinet.CabinetID);
-    for (char& c : id)
-        if (c == '\0') c = ' ';
-    return RecordTextToQString(id);
-}
-
-QLabel* GreyLabel(CUTLIST& form, const char* name, const QFont& font) {
-    auto* label = HeadingLabel(QString(), &form, font, 0x000000, kGrey);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 CommandButton* Button(CUTLIST& form, const char* name, const QString& caption, double left) {
     auto* b = form.placeNamed(new CommandButton(caption, &form), name, left, 6420, 2175, 255);
@@ -43,12 +30,9 @@ CUTLIST::CUTLIST(BoxdeskApp& app) : app_(app) {
 
     Picture5 = MakeTitleStrip(*this, 9615, 750);
 
-    CABINETID = place(GreyLabel(*this, "CABINETID", MsSansSerifFont(8.25)), 315, 810, 1515, 269, ControlKind::Label);
-    setDesignFont(CABINETID, 8.25);
-    JOBNAME = place(GreyLabel(*this, "JOBNAME", CourierNewFont(9.75)), 3135, 810, 3255, 269, ControlKind::Label);
-    setDesignFont(JOBNAME, 9.75);
-    DATE = place(GreyLabel(*this, "DATE", MsSansSerifFont(8.25)), 7590, 810, 1545, 269, ControlKind::Label);
-    setDesignFont(DATE, 8.25);
+    CABINETID = PlaceHeadingLabel(*this, "CABINETID", MsSansSerifFont(8.25), 315, 810, 1515, 269);
+    JOBNAME = PlaceHeadingLabel(*this, "JOBNAME", CourierNewFont(9.75), 3135, 810, 3255, 269);
+    DATE = PlaceHeadingLabel(*this, "DATE", MsSansSerifFont(8.25), 7590, 810, 1545, 269);
 
     const QString heading = QString(4, ' ') + QStringLiteral("QUANITY") + QString(19, ' ') + QStringLiteral("DIMENSION") +
                             QString(18, ' ') + QStringLiteral("ITEM");
@@ -82,10 +66,8 @@ CUTLIST::CUTLIST(BoxdeskApp& app) : app_(app) {
 void CUTLIST::build(Form& inputScreen, const std::vector<std::string>& lines) {
     const CabinetRecord& cabinet = app_.state.CurrentCabinet;
     CUTLIST2->clear();
-    JOBNAME->setText(FieldText(cabinet.JobName));
     for (const std::string& line : lines) CUTLIST2->addItem(QString::fromStdString(line));
-    CABINETID->setText(FieldText(cabinet.CabinetID));
-    DATE->setText(app_.services.clock.today());
+    ShowCabinetHeading(JOBNAME, CABINETID, DATE, cabinet, app_.services.clock);
     HandOverTo(inputScreen, *this);
     CUTLIST2->setFocus();
 }
@@ -112,7 +94,7 @@ void CUTLIST::closeEvent(QCloseEvent* event) {
 
 void CUTLIST::Command2_Click() {
     const CabinetRecord& cabinet = app_.state.CurrentCabinet;
-    const QString text = CutlistExportText(JOBNAME->text(), StoredCabinetId(cabinet), DATE->text(), listLines());
+    const QString text = CutlistExportText(JOBNAME->text(), QString::fromStdString(PrintedField(cabinet.CabinetID)), DATE->text(), listLines());
     TEMPTEXT->setPlainText(text);
 
     // The dialog keeps the filter and the proposed name the export sets; the
@@ -145,7 +127,7 @@ void CUTLIST::PRINT_Click() {
     }
     const CabinetRecord& cabinet = app_.state.CurrentCabinet;
     PrintCutlistPage(*job, QStringLiteral("Courier New"), FieldText(cabinet.JobName),
-                     StoredCabinetId(cabinet), DATE->text(), listLines());
+                     QString::fromStdString(PrintedField(cabinet.CabinetID)), DATE->text(), listLines());
     if (!job->end()) ReportPrinterError(app_.services.messages);
 }
 

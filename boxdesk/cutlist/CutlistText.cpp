@@ -1,5 +1,6 @@
 #include "CutlistText.h"
 
+#include "boxdesk/logic/PrintedHeading.h"
 #include "platform/Printer.h"
 
 #include <cmath>
@@ -36,11 +37,6 @@ QString CutlistExportText(const QString& jobCaption, const QString& cabinetIdFie
 
 QString CutlistExportFile(const QString& exportText) { return exportText + QStringLiteral("\r\n"); }
 
-int CutlistPrintTab(int jobNameLength) {
-    const int t = static_cast<int>(std::nearbyint((84.0 - jobNameLength) / 2.0));
-    return std::max(1, t);
-}
-
 
 void PrintCutlistPage(PrintJob& job, const QString& fontName, const QString& jobName, const QString& cabinetIdField,
                       const QString& date, const QStringList& lines) {
@@ -55,7 +51,7 @@ void PrintCutlistPage(PrintJob& job, const QString& fontName, const QString& job
     EmptyLine(job);
     font.underline = true;
     job.setFont(font);
-    job.tab(CutlistPrintTab(static_cast<int>(name.size())));
+    job.tab(CentredJobNameColumn(static_cast<int>(name.size())));
     job.print(name);
     font.underline = false;
     job.setFont(font);

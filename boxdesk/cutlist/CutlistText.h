@@ -19,10 +19,6 @@ QString CutlistExportText(const QString& jobCaption, const QString& cabinetIdFie
 // line feed pair.
 QString CutlistExportFile(const QString& exportText);
 
-// The tab column of the printed job name: (84 - length) / 2, a half rounded
-// to the even neighbour (29.5 -> 30, 34.5 -> 34); never left of column 1.
-int CutlistPrintTab(int jobNameLength);
-
 // The whole printed cut list on an open document (the caller ends it).
 void PrintCutlistPage(PrintJob& job, const QString& fontName, const QString& jobName, const QString& cabinetIdField,
                       const QString& date, const QStringList& lines);

@@ -37,6 +37,10 @@ public:
     // A cut list builder's lines on the cut list screen, which takes the
     // input screen's place.
     virtual void showCutlist(Form& inputScreen, const std::vector<std::string>& lines) = 0;
+    // The elevation window, with the current cabinet drawn as the input
+    // screen's kind of cabinet, in that screen's place; its RETURN and its
+    // window box come back to the cabinet's input screen.
+    virtual void showElevation(InputScreen& from) = 0;
     // The help viewer over the calling screen.
     virtual void showHelp() = 0;
     // The exit dialog, which ends the program.

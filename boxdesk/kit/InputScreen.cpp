@@ -7,6 +7,7 @@
 #include "common/TextRules.h"
 #include "platform/Events.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
@@ -200,6 +201,23 @@ void InputScreen::saveCabinetFile() {
 }
 
 void InputScreen::openOwnStandards() { app_.openCabinetStandards(kind_); }
+
+void InputScreen::viewElevation(const std::function<void()>& prepare) {
+    const CabinetRecord& cabinet = app_.state.CurrentCabinet;
+    const QLineEdit* lengthBox = box("CABLGTH");
+    const std::string lengthText = lengthBox ? lengthBox->text().toStdString() : std::string();
+    const bool ticked = kick_ && (kick_.left->isChecked() || kick_.right->isChecked());
+    const InputCheckInput input{lengthText, {}, ticked, cabinet.KickExtension, cabinet.RemainingDrawers};
+    const auto failure = kind_ == InputScreenKind::Base      ? CheckBaseBeforeElevation(input)
+                         : kind_ == InputScreenKind::Drawers ? CheckDrawerStackBeforeCutlist(input)
+                                                             : CheckOverheadBeforeCutlist(input);
+    if (failure) {
+        showCheckFailure(failure->message, box(failure->focus));
+        return;
+    }
+    if (prepare) prepare();
+    app_.showElevation(*this);
+}
 
 void InputScreen::closeEvent(QCloseEvent* event) {
     closing_ = true;

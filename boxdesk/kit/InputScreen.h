@@ -59,6 +59,12 @@ public:
     // dialog proposes the id box's trimmed text; the id box takes the focus
     // unless the dialog was cancelled.
     void saveCabinetFile();
+    // View Elevation: the checks of this kind of screen on its CABLGTH box,
+    // its kick sides and the stored cabinet; a failed check shows its message
+    // and puts the focus on its box. Otherwise prepare runs (the base screen
+    // stores its sink choice, the stack of drawers computes its fronts) and
+    // the elevation window takes the screen's place.
+    void viewElevation(const std::function<void()>& prepare = {});
 
     // The box of the table by that name, placed in twips on the parent:
     // named, limited to its length, its design font recorded.

@@ -6,19 +6,14 @@
 
 namespace trevano {
 
-ElevationKind ElevationKindOf(const CabinetRecord& cabinet) {
-    if (Trimmed(cabinet.Orientation) != "B") return ElevationKind::Overhead;
-    return Trimmed(cabinet.CabinetType) == "SD" ? ElevationKind::StackOfDrawers : ElevationKind::Base;
-}
-
 bool HasPlace(const Stroke& s) {
     return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
 }
 
 bool IsMetric(const CabinetRecord& cabinet) { return cabinet.Units[0] == 'M'; }
 
-float DrawnHeight(const CabinetRecord& cabinet, ElevationKind kind) {
-    return kind == ElevationKind::Overhead ? cabinet.OHCabinetHeight : cabinet.CabinetHeight;
+float DrawnHeight(const CabinetRecord& cabinet, InputScreenKind kind) {
+    return kind == InputScreenKind::Overhead ? cabinet.OHCabinetHeight : cabinet.CabinetHeight;
 }
 
 float MiddleDrawerOpening(const CabinetRecord& cabinet) {
@@ -26,7 +21,7 @@ float MiddleDrawerOpening(const CabinetRecord& cabinet) {
                               cabinet.FrontOverlayTop);
 }
 
-ElevationOutline OutlineOf(const CabinetRecord& cabinet, ElevationKind kind, const ElevationFrame& frame) {
+ElevationOutline OutlineOf(const CabinetRecord& cabinet, InputScreenKind kind, const ElevationFrame& frame) {
     const double L = frame.scale * cabinet.CabinetLength;
     const double H = frame.scale * DrawnHeight(cabinet, kind);
     ElevationOutline o;
@@ -37,7 +32,7 @@ ElevationOutline OutlineOf(const CabinetRecord& cabinet, ElevationKind kind, con
     return o;
 }
 
-double ScreenElevationScale(const CabinetRecord& cabinet, ElevationKind kind) {
+double ScreenElevationScale(const CabinetRecord& cabinet, InputScreenKind kind) {
     const float height = DrawnHeight(cabinet, kind);
     const float length = cabinet.CabinetLength;
     if (IsMetric(cabinet)) {
@@ -47,7 +42,7 @@ double ScreenElevationScale(const CabinetRecord& cabinet, ElevationKind kind) {
     return height > 60.0f || length > 96.0f ? 3.0 : 6.0;
 }
 
-ElevationFrame ScreenElevationFrame(const CabinetRecord& cabinet, ElevationKind kind) {
+ElevationFrame ScreenElevationFrame(const CabinetRecord& cabinet, InputScreenKind kind) {
     return {ScreenElevationScale(cabinet, kind), 300.0, 187.0};
 }
 
@@ -130,7 +125,7 @@ void AddBaseFront(StrokeList& s, const CabinetRecord& c, const ElevationOutline&
 }
 
 void AddBase(StrokeList& s, const CabinetRecord& c, const ElevationFrame& f) {
-    const ElevationOutline o = OutlineOf(c, ElevationKind::Base, f);
+    const ElevationOutline o = OutlineOf(c, InputScreenKind::Base, f);
     AddKickedCarcase(s, c, o, f.scale);
     AddBaseFront(s, c, o, f);
 }
@@ -172,7 +167,7 @@ void AddDrawerRails(StrokeList& s, const CabinetRecord& c, const ElevationOutlin
 }
 
 void AddStackOfDrawers(StrokeList& s, const CabinetRecord& c, const ElevationFrame& f) {
-    const ElevationOutline o = OutlineOf(c, ElevationKind::StackOfDrawers, f);
+    const ElevationOutline o = OutlineOf(c, InputScreenKind::Drawers, f);
     s.colour(StrokeColour::Foreground);
     AddAcross(s, o, f.scale * c.EndThickness, o.y0 + f.scale * c.TopRailHeight);
     s.colour(StrokeColour::Black);
@@ -185,7 +180,7 @@ void AddStackOfDrawers(StrokeList& s, const CabinetRecord& c, const ElevationFra
 // a microwave cabinet adds its fixed shelf, as thick as the bottom, standing
 // on the microwave opening.
 void AddOverhead(StrokeList& s, const CabinetRecord& c, const ElevationFrame& f) {
-    const ElevationOutline o = OutlineOf(c, ElevationKind::Overhead, f);
+    const ElevationOutline o = OutlineOf(c, InputScreenKind::Overhead, f);
     const double E = f.scale * c.OHEndThickness;
     const double T = f.scale * c.OHTopThickness;
     const double B = f.scale * c.OHBottomThickness;
@@ -205,17 +200,17 @@ void AddOverhead(StrokeList& s, const CabinetRecord& c, const ElevationFrame& f)
 
 }  // namespace
 
-std::vector<Stroke> ElevationStrokes(const CabinetRecord& cabinet, ElevationKind kind, const ElevationFrame& frame) {
+std::vector<Stroke> ElevationStrokes(const CabinetRecord& cabinet, InputScreenKind kind, const ElevationFrame& frame) {
     std::vector<Stroke> strokes;
     StrokeList list(strokes);
     switch (kind) {
-    case ElevationKind::Base:
+    case InputScreenKind::Base:
         AddBase(list, cabinet, frame);
         break;
-    case ElevationKind::StackOfDrawers:
+    case InputScreenKind::Drawers:
         AddStackOfDrawers(list, cabinet, frame);
         break;
-    case ElevationKind::Overhead:
+    case InputScreenKind::Overhead:
         AddOverhead(list, cabinet, frame);
         break;
     }

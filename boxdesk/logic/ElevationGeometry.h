@@ -3,17 +3,16 @@
 // same order, serve the elevation window's picture and the printed page; only
 // the scale and the point the outline is centred on differ.
 
+#include "CabinetKinds.h"
 #include "common/CabinetRecord.h"
 
 #include <vector>
 
 namespace trevano {
 
-// Which drawing a cabinet gets, by its trimmed orientation and type code:
-// "B" with "SD" the stack of drawers, "B" with any other type (blank
-// included) a base cabinet, any other orientation an overhead cabinet.
-enum class ElevationKind { Base, StackOfDrawers, Overhead };
-ElevationKind ElevationKindOf(const CabinetRecord& cabinet);
+// Each input screen draws its own kind of cabinet: base cabinets, stacks of
+// drawers, overhead cabinets. The printed page takes the kind the cabinet
+// belongs to (InputScreenFor).
 
 // Black is colour 0 of the sixteen-colour palette; Foreground is the
 // picture's own foreground colour (the stack of drawers draws its rails in
@@ -48,24 +47,24 @@ struct ElevationOutline {
 
 // The height an elevation draws: the overhead box height for an overhead
 // cabinet, the base box height otherwise.
-float DrawnHeight(const CabinetRecord& cabinet, ElevationKind kind);
+float DrawnHeight(const CabinetRecord& cabinet, InputScreenKind kind);
 bool IsMetric(const CabinetRecord& cabinet);
 
 // The opening of one middle drawer of a stack of drawers: its front's
 // height less the front overlays at the bottom and the top, held as a float.
 float MiddleDrawerOpening(const CabinetRecord& cabinet);
 
-ElevationOutline OutlineOf(const CabinetRecord& cabinet, ElevationKind kind, const ElevationFrame& frame);
+ElevationOutline OutlineOf(const CabinetRecord& cabinet, InputScreenKind kind, const ElevationFrame& frame);
 
 // Every stroke of the cabinet's front, in drawing order. A stack of drawers
 // reads the middle-front height that its computation stored in the record.
-std::vector<Stroke> ElevationStrokes(const CabinetRecord& cabinet, ElevationKind kind, const ElevationFrame& frame);
+std::vector<Stroke> ElevationStrokes(const CabinetRecord& cabinet, InputScreenKind kind, const ElevationFrame& frame);
 
 // The elevation window's picture: six units to the inch (the picture's unit
 // is about one pixel); three when the drawn height is over 60 or the length
 // over 96 inches (1524 and 2438.4 millimetres, divided by 25.4). The outline
 // is centred on the point (300, 187) of the picture.
-double ScreenElevationScale(const CabinetRecord& cabinet, ElevationKind kind);
-ElevationFrame ScreenElevationFrame(const CabinetRecord& cabinet, ElevationKind kind);
+double ScreenElevationScale(const CabinetRecord& cabinet, InputScreenKind kind);
+ElevationFrame ScreenElevationFrame(const CabinetRecord& cabinet, InputScreenKind kind);
 
 }  // namespace trevano

@@ -1,18 +1,12 @@
 #include "ElevationListing.h"
 
+#include "PrintedHeading.h"
 #include "common/CodePage.h"
 #include "common/TextRules.h"
 
 #include <string_view>
 
 namespace trevano {
-
-std::string PrintedFieldText(std::string_view bytes) {
-    std::string text(bytes);
-    for (char& c : text)
-        if (c == '\0') c = ' ';
-    return Windows1252ToUtf8(text);
-}
 
 namespace {
 
@@ -96,16 +90,16 @@ void OverheadListing(Listing& l, const CabinetRecord& c) {
 
 }  // namespace
 
-std::vector<PageTextLine> ElevationListing(const CabinetRecord& cabinet, ElevationKind kind) {
+std::vector<PageTextLine> ElevationListing(const CabinetRecord& cabinet, InputScreenKind kind) {
     Listing listing;
     switch (kind) {
-    case ElevationKind::Base:
+    case InputScreenKind::Base:
         BaseListing(listing, cabinet);
         break;
-    case ElevationKind::StackOfDrawers:
+    case InputScreenKind::Drawers:
         StackOfDrawersListing(listing, cabinet);
         break;
-    case ElevationKind::Overhead:
+    case InputScreenKind::Overhead:
         OverheadListing(listing, cabinet);
         break;
     }

@@ -7,7 +7,6 @@
 #include "common/CabinetRecord.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace trevano {
@@ -27,14 +26,6 @@ struct PageTextLine {
     friend bool operator==(const PageTextLine&, const PageTextLine&) = default;
 };
 
-std::vector<PageTextLine> ElevationListing(const CabinetRecord& cabinet, ElevationKind kind);
-
-// A fixed-width record field as printed whole, padding included, in UTF-8;
-// bytes the record never had (zeros) print as blanks.
-std::string PrintedFieldText(std::string_view bytes);
-template <std::size_t N>
-std::string PrintedField(const FixedText<N>& field) {
-    return PrintedFieldText(std::string_view(field.data(), N));
-}
+std::vector<PageTextLine> ElevationListing(const CabinetRecord& cabinet, InputScreenKind kind);
 
 }  // namespace trevano

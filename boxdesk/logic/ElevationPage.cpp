@@ -1,16 +1,12 @@
 #include "ElevationPage.h"
 
+#include "PrintedHeading.h"
 #include "common/CodePage.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace trevano {
-
-int CentredJobNameColumn(int length) {
-    const int column = static_cast<int>(std::nearbyint((84.0 - length) / 2.0));
-    return std::max(1, column);
-}
 
 namespace {
 
@@ -20,7 +16,9 @@ constexpr int kHeadingLines = 6;
 // 72 inches, and its millimetres compared as a float as the window's limits are.
 constexpr float kLargeInches = 72;
 constexpr float kLargeMillimetres = 1828.8f;
-constexpr int kStrokePixels = 3;
+// Strokes are three printer pixels wide, pixels of a 300-dot printer: 14.4
+// twips, a quarter of a millimetre.
+constexpr double kStrokeTwips = 3 * 1440.0 / 300;
 
 // How far the strokes reach from the centre, across and up or down.
 struct Reach {
@@ -60,7 +58,7 @@ Reach ReachOf(const std::vector<Stroke>& strokes, const ElevationFrame& frame) {
 //    below the centre, which keeps the drawing clear of the listing as well.
 //    The drawing stays centred; a cabinet that fits keeps the scale of 1
 //    and 2.
-ElevationFrame PrintedElevationFrame(const CabinetRecord& cabinet, ElevationKind kind, const PrintArea& area) {
+ElevationFrame PrintedElevationFrame(const CabinetRecord& cabinet, InputScreenKind kind, const PrintArea& area) {
     const bool metric = IsMetric(cabinet);
     ElevationFrame frame;
     frame.scale = area.width / 8.125 / 12 / (metric ? 25.4 : 1.0);
@@ -97,9 +95,9 @@ std::vector<PageOp> ElevationPage(const CabinetRecord& cabinet, std::string_view
     page.emplace_back(font);
     page.emplace_back(PageTextLine{{{10, "Cabinet: " + PrintedField(cabinet.CabinetID)},
                                     {61, "Date: " + std::string(date)}}});
-    page.emplace_back(PageStrokeWidth{kStrokePixels});
+    page.emplace_back(PageStrokeWidth{kStrokeTwips});
 
-    const ElevationKind kind = ElevationKindOf(cabinet);
+    const InputScreenKind kind = InputScreenFor(cabinet);
     const ElevationFrame frame = PrintedElevationFrame(cabinet, kind, area);
     page.emplace_back(PageMove{0, area.height * 2 / 3});
     for (PageTextLine& line : ElevationListing(cabinet, kind)) page.emplace_back(std::move(line));

@@ -18,7 +18,7 @@
 namespace trevano {
 
 // The printable area and the height of one line of the page's font (the list
-// font, bold, 12 points), all in the printer's units.
+// font, bold, 12 points), all in the printer's units: twips.
 struct PrintArea {
     double width = 0;
     double height = 0;
@@ -39,24 +39,19 @@ struct PageMove {
     friend bool operator==(const PageMove&, const PageMove&) = default;
 };
 
-// The width of the strokes that follow, in printer pixels.
+// The width of the strokes that follow, in the printer's units.
 struct PageStrokeWidth {
-    int pixels = 0;
+    double width = 0;
     friend bool operator==(const PageStrokeWidth&, const PageStrokeWidth&) = default;
 };
 
 using PageOp = std::variant<PageFont, PageTextLine, PageMove, PageStrokeWidth, Stroke>;
 
-// The tab column of a centred job name: (84 - length) / 2, a half going to
-// the even neighbour (length 25 prints from column 30, 23 from 30, an empty
-// name at 42); never left of column 1.
-int CentredJobNameColumn(int length);
-
 // Twelve inches of cabinet to one inch of paper, the printable width taken
 // as 8.125 inches (a metric cabinet's millimetres turned into inches first);
 // then the reductions for large cabinets (see the definition). The outline
 // is centred across the page and on its upper two thirds.
-ElevationFrame PrintedElevationFrame(const CabinetRecord& cabinet, ElevationKind kind, const PrintArea& area);
+ElevationFrame PrintedElevationFrame(const CabinetRecord& cabinet, InputScreenKind kind, const PrintArea& area);
 
 // The whole page for the cabinet, of the kind chosen by its orientation and
 // type. date is the date caption of the elevation window; fontName the cut

@@ -37,8 +37,9 @@ Check BaseKickCheck(const InputCheckInput& input) {
     return std::nullopt;
 }
 
-// The stack of drawers refuses only a length of exactly 0.
-Check DrawerStackKickCheck(const InputCheckInput& input) {
+// The stack of drawers, and the base cabinet's elevation, refuse only a
+// length of exactly 0.
+Check ZeroKickCheck(const InputCheckInput& input) {
     if (input.kickSideTicked && input.kickExtension == 0) return InputCheckFailure{kKickMessage, "KickExt"};
     return std::nullopt;
 }
@@ -60,6 +61,8 @@ Check FirstFailure(const InputCheckInput& input, Checks... checks) {
 
 Check CheckBaseBeforeCutlist(const InputCheckInput& input) { return FirstFailure(input, LengthCheck, BaseKickCheck); }
 
+Check CheckBaseBeforeElevation(const InputCheckInput& input) { return FirstFailure(input, LengthCheck, ZeroKickCheck); }
+
 Check CheckBaseBeforeSave(const InputCheckInput& input) { return FirstFailure(input, CabinetIdCheck, BaseKickCheck); }
 
 Check CheckOverheadBeforeCutlist(const InputCheckInput& input) { return FirstFailure(input, LengthCheck); }
@@ -67,11 +70,11 @@ Check CheckOverheadBeforeCutlist(const InputCheckInput& input) { return FirstFai
 Check CheckOverheadBeforeSave(const InputCheckInput& input) { return FirstFailure(input, CabinetIdCheck); }
 
 Check CheckDrawerStackBeforeCutlist(const InputCheckInput& input) {
-    return FirstFailure(input, DrawerStackKickCheck, LengthCheck, RemainingDrawersCheck);
+    return FirstFailure(input, ZeroKickCheck, LengthCheck, RemainingDrawersCheck);
 }
 
 Check CheckDrawerStackBeforeSave(const InputCheckInput& input) {
-    return FirstFailure(input, DrawerStackKickCheck, CabinetIdCheck, RemainingDrawersCheck);
+    return FirstFailure(input, ZeroKickCheck, CabinetIdCheck, RemainingDrawersCheck);
 }
 
 }  // namespace trevano

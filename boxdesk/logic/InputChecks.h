@@ -36,9 +36,12 @@ struct InputCheckInput {
     int remainingDrawers = 0;
 };
 
-// Base cabinet, Produce Cutlist and View Elevation: the length check, then
-// the kick check (a ticked side needs an extension above 0).
+// Base cabinet, Produce Cutlist: the length check, then the kick check (a
+// ticked side needs an extension above 0).
 std::optional<InputCheckFailure> CheckBaseBeforeCutlist(const InputCheckInput& input);
+// Base cabinet, View Elevation: the length check, then the kick check that
+// refuses only an extension of exactly 0 (a negative one draws as none).
+std::optional<InputCheckFailure> CheckBaseBeforeElevation(const InputCheckInput& input);
 // Base cabinet, Save Cabinet: the cabinet id check, then the kick check (no
 // length check: a cabinet of length 0 can be saved).
 std::optional<InputCheckFailure> CheckBaseBeforeSave(const InputCheckInput& input);
@@ -55,5 +58,6 @@ std::optional<InputCheckFailure> CheckDrawerStackBeforeCutlist(const InputCheckI
 // Stack of drawers, Save Cabinet: the kick check, the cabinet id check, the
 // remaining drawers; the length is not looked at.
 std::optional<InputCheckFailure> CheckDrawerStackBeforeSave(const InputCheckInput& input);
+
 
 }  // namespace trevano

@@ -3,6 +3,7 @@
 #include "boxdesk/base/BASESCRN.h"
 #include "boxdesk/cutlist/CUTLIST.h"
 #include "boxdesk/drawers/SDSCRN.h"
+#include "boxdesk/elevation/BASEELVN.h"
 #include "boxdesk/help/SampleCabs.h"
 #include "boxdesk/help/TXTFILE.h"
 #include "boxdesk/overhead/OVHDSCRN.h"
@@ -27,7 +28,8 @@ struct Boxdesk::Windows {
           basescrn([&app] { return new BASESCRN(app); }),
           ovhdscrn([&app] { return new OVHDSCRN(app); }),
           sdscrn([&app] { return new SDSCRN(app); }),
-          basestds([&app] { return new BASESTDS(app); }) {}
+          basestds([&app] { return new BASESTDS(app); }),
+          baseelvn([&app] { return new BASEELVN(app); }) {}
 
     WindowSlot<KELOSTART> kelostart;
     WindowSlot<SELSCRN> selscrn;
@@ -39,6 +41,7 @@ struct Boxdesk::Windows {
     WindowSlot<OVHDSCRN> ovhdscrn;
     WindowSlot<SDSCRN> sdscrn;
     WindowSlot<BASESTDS> basestds;
+    WindowSlot<BASEELVN> baseelvn;
 };
 
 Boxdesk::Boxdesk(Services services_, std::function<void()> endProgram)
@@ -75,6 +78,8 @@ void Boxdesk::showCutlist(Form& inputScreen, const std::vector<std::string>& lin
     cutlist().build(inputScreen, lines);
 }
 
+void Boxdesk::showElevation(InputScreen& from) { baseelvn().showElevation(from); }
+
 void Boxdesk::showHelp() {
     TXTFILE& help = txtfile();
     ShowInFront(help);
@@ -104,6 +109,7 @@ TREVANO_BOXDESK_WINDOW(BASESCRN, basescrn)
 TREVANO_BOXDESK_WINDOW(OVHDSCRN, ovhdscrn)
 TREVANO_BOXDESK_WINDOW(SDSCRN, sdscrn)
 TREVANO_BOXDESK_WINDOW(BASESTDS, basestds)
+TREVANO_BOXDESK_WINDOW(BASEELVN, baseelvn)
 
 #undef TREVANO_BOXDESK_WINDOW
 

@@ -20,6 +20,7 @@ class BASESCRN;
 class OVHDSCRN;
 class SDSCRN;
 class BASESTDS;
+class BASEELVN;
 
 class Boxdesk final : public BoxdeskApp {
 public:
@@ -34,6 +35,7 @@ public:
     Form& selectionScreen() override;
     InputScreen& inputScreen(InputScreenKind kind) override;
     void showCutlist(Form& inputScreen, const std::vector<std::string>& lines) override;
+    void showElevation(InputScreen& from) override;
     void showHelp() override;
     void showExitDialog() override;
     void openShopStandards() override;
@@ -51,6 +53,7 @@ public:
     OVHDSCRN& ovhdscrn();
     SDSCRN& sdscrn();
     BASESTDS& basestds();
+    BASEELVN& baseelvn();
 
     // A window if it exists now, without creating it (defined for each of
     // the windows above).
@@ -83,5 +86,7 @@ template <>
 SDSCRN* Boxdesk::existing<SDSCRN>() const;
 template <>
 BASESTDS* Boxdesk::existing<BASESTDS>() const;
+template <>
+BASEELVN* Boxdesk::existing<BASEELVN>() const;
 
 }  // namespace trevano

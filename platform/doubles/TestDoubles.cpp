@@ -41,8 +41,9 @@ public:
         x_ += textWidth(text);
     }
     void newLine() override { x_ = 0, y_ += LineHeight(font_); }
+    void setLineWidth(double twips) override { lineWidth_ = twips; }
     void line(double x1, double y1, double x2, double y2) override {
-        doc_.pages.back().push_back({PrintOp::Line, x1, y1, x2, y2, {}, font_});
+        doc_.pages.back().push_back({PrintOp::Line, x1, y1, x2, y2, {}, font_, lineWidth_});
         x_ = x2, y_ = y2;
     }
     void circle(double cx, double cy, double r) override {
@@ -65,6 +66,7 @@ private:
     PrintedDocument& doc_;
     bool failToEnd_;
     PrintFont font_;
+    double lineWidth_ = 0;
     double x_ = 0, y_ = 0;
 };
 

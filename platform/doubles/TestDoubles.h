@@ -42,6 +42,7 @@ struct PrintOp {
     double x = 0, y = 0, x2 = 0, y2 = 0;  // twips; a circle's radius in x2
     QString text;
     PrintFont font;
+    double lineWidth = 0;  // a line's width, twips
 };
 
 struct PrintedDocument {

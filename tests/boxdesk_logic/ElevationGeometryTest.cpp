@@ -25,7 +25,7 @@ using testing::ElevationStack;
 
 constexpr auto kFg = StrokeColour::Foreground;
 
-Strokes OnScreen(const CabinetRecord& c, ElevationKind kind) {
+Strokes OnScreen(const CabinetRecord& c, InputScreenKind kind) {
     return ElevationStrokes(c, kind, ScreenElevationFrame(c, kind));
 }
 
@@ -38,49 +38,27 @@ Strokes Slice(const Strokes& s, std::size_t from, std::size_t count) {
 // and 385.5) at height y.
 Stroke Across(float y, StrokeColour colour = StrokeColour::Black) { return {214.5f, y, 385.5f, y, colour}; }
 
-TEST(ElevationKind, ChosenByTrimmedOrientationAndType) {
-    struct Case {
-        const char* orientation;
-        const char* type;
-        ElevationKind kind;
-    } const cases[] = {
-        {"B", "SD", ElevationKind::StackOfDrawers}, {"B", "SD   ", ElevationKind::StackOfDrawers},
-        {"B", "B2D2D", ElevationKind::Base},        {"B", "", ElevationKind::Base},
-        {"B", "OHM", ElevationKind::Base},          {"O", "OHM", ElevationKind::Overhead},
-        {"O", "SD", ElevationKind::Overhead},       {"", "B1D", ElevationKind::Overhead},
-        {"b", "SD", ElevationKind::Overhead},
-    };
-    for (const Case& c : cases) {
-        CabinetRecord r{};
-        SetText(r.Orientation, c.orientation);
-        SetText(r.CabinetType, c.type);
-        EXPECT_EQ(ElevationKindOf(r), c.kind) << c.orientation << "/" << c.type;
-    }
-    CabinetRecord zeroFilled{};
-    EXPECT_EQ(ElevationKindOf(zeroFilled), ElevationKind::Overhead);
-}
-
 TEST(ScreenElevation, ScaleByUnitsLengthAndDrawnHeight) {
     struct Case {
         char units;
         float length, height, ohHeight;
-        ElevationKind kind;
+        InputScreenKind kind;
         double scale;
     } const cases[] = {
-        {'D', 96, 60, 0, ElevationKind::Base, 6},
-        {'F', 96, 60, 0, ElevationKind::StackOfDrawers, 6},
-        {'F', 96, 60.01f, 0, ElevationKind::Base, 3},
-        {'D', 96.5f, 60, 0, ElevationKind::Base, 3},
-        {'M', 2438.4f, 1524, 0, ElevationKind::Base, 6 / 25.4},
-        {'M', 2438.5f, 1524, 0, ElevationKind::Base, 3 / 25.4},
-        {'M', 2438.4f, 1524.1f, 0, ElevationKind::StackOfDrawers, 3 / 25.4},
+        {'D', 96, 60, 0, InputScreenKind::Base, 6},
+        {'F', 96, 60, 0, InputScreenKind::Drawers, 6},
+        {'F', 96, 60.01f, 0, InputScreenKind::Base, 3},
+        {'D', 96.5f, 60, 0, InputScreenKind::Base, 3},
+        {'M', 2438.4f, 1524, 0, InputScreenKind::Base, 6 / 25.4},
+        {'M', 2438.5f, 1524, 0, InputScreenKind::Base, 3 / 25.4},
+        {'M', 2438.4f, 1524.1f, 0, InputScreenKind::Drawers, 3 / 25.4},
         // An overhead cabinet tests its own box height, not the base one.
-        {'F', 96, 100, 60, ElevationKind::Overhead, 6},
-        {'F', 30, 0, 61, ElevationKind::Overhead, 3},
-        {'F', 97, 0, 30, ElevationKind::Overhead, 3},
-        {'F', 30, 30, 100, ElevationKind::Base, 6},
-        {'M', 2438.4f, 0, 1524, ElevationKind::Overhead, 6 / 25.4},
-        {' ', 30, 30, 0, ElevationKind::Base, 6},
+        {'F', 96, 100, 60, InputScreenKind::Overhead, 6},
+        {'F', 30, 0, 61, InputScreenKind::Overhead, 3},
+        {'F', 97, 0, 30, InputScreenKind::Overhead, 3},
+        {'F', 30, 30, 100, InputScreenKind::Base, 6},
+        {'M', 2438.4f, 0, 1524, InputScreenKind::Overhead, 6 / 25.4},
+        {' ', 30, 30, 0, InputScreenKind::Base, 6},
     };
     for (const Case& c : cases) {
         CabinetRecord r{};
@@ -96,7 +74,7 @@ TEST(ScreenElevation, OutlineCentredOnThePicture) {
     CabinetRecord r = ElevationBase();
     r.CabinetLength = 48;
     r.CabinetHeight = 36;
-    const ElevationOutline o = OutlineOf(r, ElevationKind::Base, ScreenElevationFrame(r, ElevationKind::Base));
+    const ElevationOutline o = OutlineOf(r, InputScreenKind::Base, ScreenElevationFrame(r, InputScreenKind::Base));
     EXPECT_EQ(o.x0, 156);
     EXPECT_EQ(o.x1, 444);
     EXPECT_EQ(o.y0, 79);
@@ -106,13 +84,13 @@ TEST(ScreenElevation, OutlineCentredOnThePicture) {
     CabinetRecord big = ElevationOverhead();
     big.CabinetLength = 96;
     big.OHCabinetHeight = 60;
-    const Strokes inches = OnScreen(big, ElevationKind::Overhead);
+    const Strokes inches = OnScreen(big, InputScreenKind::Overhead);
     EXPECT_EQ(inches[0], (Stroke{12, 7, 588, 7}));
     EXPECT_EQ(inches[3], (Stroke{12, 367, 588, 367}));
     SetText(big.Units, "M");
     big.CabinetLength = 2438.4f;
     big.OHCabinetHeight = 1524;
-    const Strokes mm = OnScreen(big, ElevationKind::Overhead);
+    const Strokes mm = OnScreen(big, InputScreenKind::Overhead);
     EXPECT_NEAR(mm[0].x1, 12, 1e-3);
     EXPECT_NEAR(mm[3].x2, 588, 1e-3);
     EXPECT_NEAR(mm[3].y1, 367, 1e-3);
@@ -148,7 +126,7 @@ TEST(BaseElevation, CarcaseByKickExtension) {
         CabinetRecord r = ElevationBase("B1D");
         r.KickExtension = c.extension;
         SetText(r.KickExtensionSide, c.side);
-        const Strokes s = OnScreen(r, ElevationKind::Base);
+        const Strokes s = OnScreen(r, InputScreenKind::Base);
         EXPECT_EQ(Slice(s, 0, c.carcase.size()), c.carcase) << c.extension << " '" << c.side << "'";
         EXPECT_EQ(s.size(), c.carcase.size() + 1) << "carcase and the top rail line";
     }
@@ -180,7 +158,7 @@ TEST(BaseElevation, FrontLinesByTypeAndSink) {
         {"X", "Y", {}},
     };
     for (const Case& c : cases) {
-        const Strokes s = OnScreen(ElevationBase(c.type, c.sink), ElevationKind::Base);
+        const Strokes s = OnScreen(ElevationBase(c.type, c.sink), InputScreenKind::Base);
         EXPECT_EQ(Slice(s, 8, 99), c.front) << c.type << " sink " << c.sink;
     }
 }
@@ -189,7 +167,7 @@ TEST(BaseElevation, PartitionOfZeroThicknessOnTheCentreLine) {
     CabinetRecord r = ElevationBase("B2D2D");
     r.PartitionThickness = 0;
     r.KickExtension = 2;
-    const Strokes s = OnScreen(r, ElevationKind::Base);
+    const Strokes s = OnScreen(r, InputScreenKind::Base);
     ASSERT_EQ(s.size(), 14u);
     EXPECT_EQ(s[12], (Stroke{300, 92.5f, 300, 128.5f}));
     EXPECT_EQ(s[13], (Stroke{300, 92.5f, 300, 128.5f}));
@@ -206,8 +184,8 @@ TEST(BaseElevation, MetricDrawnAsTheSameCabinetInInches) {
     r.TopRailHeight = 38.1f;
     r.DrawerOpeningHeight = 152.4f;
     r.RailHeight = 25.4f;
-    const Strokes metric = OnScreen(r, ElevationKind::Base);
-    const Strokes inches = OnScreen(ElevationBase("B1D1D"), ElevationKind::Base);
+    const Strokes metric = OnScreen(r, InputScreenKind::Base);
+    const Strokes inches = OnScreen(ElevationBase("B1D1D"), InputScreenKind::Base);
     ASSERT_EQ(metric.size(), inches.size());
     for (std::size_t i = 0; i < metric.size(); ++i) {
         EXPECT_NEAR(metric[i].x1, inches[i].x1, 1e-3) << i;
@@ -228,7 +206,7 @@ TEST(StackOfDrawersElevation, TopRailThenCarcaseThenRails) {
         {198, 290.5f, 390, 290.5f},    {214.5f, 83.5f, 214.5f, 266.5f}, {385.5f, 83.5f, 385.5f, 266.5f},
         {198, 266.5f, 390, 266.5f},    {214.5f, 262, 385.5f, 262},    {198, 266.5f, 198, 290.5f},
     };
-    EXPECT_EQ(OnScreen(r, ElevationKind::StackOfDrawers), expected);
+    EXPECT_EQ(OnScreen(r, InputScreenKind::Drawers), expected);
 }
 
 TEST(StackOfDrawersElevation, RailsByOpeningsAndCount) {
@@ -255,7 +233,7 @@ TEST(StackOfDrawersElevation, RailsByOpeningsAndCount) {
         {-4, 6, 0, {128.5f, 134.5f}},
     };
     for (const Case& c : cases) {
-        const Strokes s = OnScreen(ElevationStack(c.count, c.top, c.bottom), ElevationKind::StackOfDrawers);
+        const Strokes s = OnScreen(ElevationStack(c.count, c.top, c.bottom), InputScreenKind::Drawers);
         Strokes expected;
         for (float y : c.rails) expected.push_back(Across(y, kFg));
         EXPECT_EQ(Slice(s, 9, 999), expected) << c.count << " top " << c.top << " bottom " << c.bottom;
@@ -266,7 +244,7 @@ TEST(StackOfDrawersElevation, MiddleOpeningFollowsTheComputedFront) {
     CabinetRecord r = ElevationStack(2);
     r.MiddleFrontHeight = 10;
     EXPECT_FLOAT_EQ(MiddleDrawerOpening(r), 9.125f);
-    const Strokes s = OnScreen(r, ElevationKind::StackOfDrawers);
+    const Strokes s = OnScreen(r, InputScreenKind::Drawers);
     ASSERT_EQ(s.size(), 11u);
     EXPECT_EQ(s[9], Across(92.5f + 6 * 9.125f, kFg));
 }
@@ -288,7 +266,7 @@ TEST(OverheadElevation, MicrowaveCabinetExample) {
         {"ohm", carcase},   {"", carcase},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OnScreen(ElevationOverhead(c.type), ElevationKind::Overhead), c.strokes) << c.type;
+        EXPECT_EQ(OnScreen(ElevationOverhead(c.type), InputScreenKind::Overhead), c.strokes) << c.type;
 }
 
 TEST(OverheadElevation, ZeroThicknessesAndOpening) {
@@ -298,7 +276,7 @@ TEST(OverheadElevation, ZeroThicknessesAndOpening) {
     r.OHBottomThickness = 0;
     r.MicrowaveOpening = 0;
     r.CabinetHeight = 200;  // the base height plays no part
-    const Strokes s = OnScreen(r, ElevationKind::Overhead);
+    const Strokes s = OnScreen(r, InputScreenKind::Overhead);
     ASSERT_EQ(s.size(), 10u);
     EXPECT_EQ(s[4], (Stroke{210, 97, 210, 277}));
     EXPECT_EQ(s[6], (Stroke{210, 277, 390, 277}));

@@ -34,7 +34,7 @@ std::string Rendered(const PageTextLine& line) {
 
 Lines ListingOf(const CabinetRecord& c) {
     Lines lines;
-    for (const PageTextLine& line : ElevationListing(c, ElevationKindOf(c))) lines.push_back(Rendered(line));
+    for (const PageTextLine& line : ElevationListing(c, InputScreenFor(c))) lines.push_back(Rendered(line));
     return lines;
 }
 
@@ -47,9 +47,26 @@ std::vector<Stroke> PageStrokes(const std::vector<PageOp>& page) {
 
 const std::string kAt10(9, ' ');
 
-TEST(ElevationPage, CentredJobNameColumn) {
-    const int cases[][2] = {{25, 30}, {24, 30}, {23, 30}, {13, 36}, {15, 34}, {0, 42}, {200, 1}};
-    for (const auto& c : cases) EXPECT_EQ(CentredJobNameColumn(c[0]), c[1]) << c[0];
+TEST(ElevationPage, KindByTrimmedOrientationAndType) {
+    struct Case {
+        const char* orientation;
+        const char* type;
+        InputScreenKind kind;
+    } const cases[] = {
+        {"B", "SD", InputScreenKind::Drawers},  {"B", "SD   ", InputScreenKind::Drawers},
+        {"B", "B2D2D", InputScreenKind::Base},  {"B", "", InputScreenKind::Base},
+        {"B", "OHM", InputScreenKind::Base},    {"O", "OHM", InputScreenKind::Overhead},
+        {"O", "SD", InputScreenKind::Overhead}, {"", "B1D", InputScreenKind::Overhead},
+        {"b", "SD", InputScreenKind::Overhead},
+    };
+    for (const Case& c : cases) {
+        CabinetRecord r{};
+        SetText(r.Orientation, c.orientation);
+        SetText(r.CabinetType, c.type);
+        EXPECT_EQ(InputScreenFor(r), c.kind) << c.orientation << "/" << c.type;
+    }
+    CabinetRecord zeroFilled{};
+    EXPECT_EQ(InputScreenFor(zeroFilled), InputScreenKind::Overhead);
 }
 
 TEST(ElevationPage, HeadingThenListingFromTwoThirdsDown) {
@@ -69,7 +86,7 @@ TEST(ElevationPage, HeadingThenListingFromTwoThirdsDown) {
         plain,
         // The id as stored, its padding kept, so the date stands at 61.
         PageTextLine{{{10, "Cabinet: B1          "}, {61, "Date: 12/12/2026"}}},
-        PageStrokeWidth{3},
+        PageStrokeWidth{14.4},
         PageMove{0, 4200},
     };
     ASSERT_GT(page.size(), head.size());
@@ -218,9 +235,9 @@ TEST(ElevationPageScale, WorkedPlacements) {
     CabinetRecord sd = ElevationStack(1);
     sd.CabinetLength = 24;
     sd.TopRailHeight = 1.25f;
-    const ElevationFrame f = PrintedElevationFrame(sd, ElevationKind::StackOfDrawers, kArea);
+    const ElevationFrame f = PrintedElevationFrame(sd, InputScreenKind::Drawers, kArea);
     EXPECT_NEAR(f.scale, 49.23, 0.005);
-    const ElevationOutline o = OutlineOf(sd, ElevationKind::StackOfDrawers, f);
+    const ElevationOutline o = OutlineOf(sd, InputScreenKind::Drawers, f);
     EXPECT_NEAR(o.x0, 1809.23, 0.005);
     EXPECT_NEAR(o.y0, 1250.77, 0.005);
     EXPECT_NEAR(o.x1, 2990.77, 0.005);
@@ -246,24 +263,24 @@ TEST(ElevationPageScale, WorkedPlacements) {
 
 TEST(ElevationPageScale, ThreeQuartersAboveSeventyTwo) {
     struct Case {
-        ElevationKind kind;
+        InputScreenKind kind;
         char units;
         float length, height, ohHeight;
         double scale;
     } const cases[] = {
-        {ElevationKind::Base, 'F', 72, 34.5f, 0, kInch},
-        {ElevationKind::Base, 'F', 72.1f, 34.5f, 0, kInch * 0.75},
-        {ElevationKind::StackOfDrawers, 'D', 30, 72.5f, 0, kInch * 0.75},
-        {ElevationKind::Overhead, 'F', 30, 99, 30, kInch},
-        {ElevationKind::Overhead, 'F', 30, 0, 73, kInch * 0.75},
-        {ElevationKind::Base, 'M', 1828.8f, 876, 0, kInch / 25.4},
-        {ElevationKind::Base, 'M', 1829, 876, 0, kInch / 25.4 * 0.75},
-        {ElevationKind::Overhead, 'M', 762, 0, 1900, kInch / 25.4 * 0.75},
+        {InputScreenKind::Base, 'F', 72, 34.5f, 0, kInch},
+        {InputScreenKind::Base, 'F', 72.1f, 34.5f, 0, kInch * 0.75},
+        {InputScreenKind::Drawers, 'D', 30, 72.5f, 0, kInch * 0.75},
+        {InputScreenKind::Overhead, 'F', 30, 99, 30, kInch},
+        {InputScreenKind::Overhead, 'F', 30, 0, 73, kInch * 0.75},
+        {InputScreenKind::Base, 'M', 1828.8f, 876, 0, kInch / 25.4},
+        {InputScreenKind::Base, 'M', 1829, 876, 0, kInch / 25.4 * 0.75},
+        {InputScreenKind::Overhead, 'M', 762, 0, 1900, kInch / 25.4 * 0.75},
     };
     // A page tall enough that nothing else reduces the scale.
     const PrintArea tall{4800, 30000, 100};
     for (const Case& c : cases) {
-        CabinetRecord r = c.kind == ElevationKind::Overhead ? ElevationOverhead() : ElevationBase();
+        CabinetRecord r = c.kind == InputScreenKind::Overhead ? ElevationOverhead() : ElevationBase();
         r.Units[0] = c.units;
         r.CabinetLength = c.length;
         r.CabinetHeight = c.height;
@@ -278,9 +295,9 @@ TEST(ElevationPageScale, TooLargeForThePageIsReducedToFit) {
     // and as far below the centre (2100): drawn 3000 high from 600 down.
     CabinetRecord tall = ElevationBase();
     tall.CabinetHeight = 70;
-    const ElevationFrame f = PrintedElevationFrame(tall, ElevationKind::Base, kArea);
+    const ElevationFrame f = PrintedElevationFrame(tall, InputScreenKind::Base, kArea);
     EXPECT_NEAR(f.scale, 3000.0 / 70, 1e-4);
-    const ElevationOutline o = OutlineOf(tall, ElevationKind::Base, f);
+    const ElevationOutline o = OutlineOf(tall, InputScreenKind::Base, f);
     EXPECT_NEAR(o.y0, 600, 0.01);
     EXPECT_NEAR(o.y1, 3600, 0.01);
     EXPECT_NEAR((o.x0 + o.x1) / 2, 2400, 1e-9);
@@ -298,8 +315,8 @@ TEST(ElevationPageScale, TooLargeForThePageIsReducedToFit) {
 
     // A cabinet that fits keeps its scale; a page with no room left, or
     // none at all, gives up fitting without failing.
-    EXPECT_DOUBLE_EQ(PrintedElevationFrame(ElevationBase(), ElevationKind::Base, kArea).scale, kInch);
-    EXPECT_DOUBLE_EQ(PrintedElevationFrame(tall, ElevationKind::Base, {4800, 1000, 500}).scale, kInch);
+    EXPECT_DOUBLE_EQ(PrintedElevationFrame(ElevationBase(), InputScreenKind::Base, kArea).scale, kInch);
+    EXPECT_DOUBLE_EQ(PrintedElevationFrame(tall, InputScreenKind::Base, {4800, 1000, 500}).scale, kInch);
     EXPECT_NO_THROW(ElevationPage(tall, "d", "Courier New", {0, 0, 0}));
 }
 

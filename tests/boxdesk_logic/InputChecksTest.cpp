@@ -23,7 +23,8 @@ struct Case {
 TEST(InputChecks, TheFirstFailingCheckGivesItsMessageAndBox) {
     const CheckFn baseCutlist = CheckBaseBeforeCutlist, baseSave = CheckBaseBeforeSave,
                   sdCutlist = CheckDrawerStackBeforeCutlist, sdSave = CheckDrawerStackBeforeSave,
-                  ohCutlist = CheckOverheadBeforeCutlist, ohSave = CheckOverheadBeforeSave;
+                  ohCutlist = CheckOverheadBeforeCutlist, ohSave = CheckOverheadBeforeSave,
+                  baseElevation = CheckBaseBeforeElevation;
     const Case cases[] = {
         // The base cabinet.
         {"base: a good cabinet", baseCutlist, {" 30", "", false, 0, 0}, "", ""},
@@ -44,6 +45,12 @@ TEST(InputChecks, TheFirstFailingCheckGivesItsMessageAndBox) {
         {"overhead: negative length", ohCutlist, {"-5", "K1", false, 0, 0}, kLengthMessage, "CABLGTH"},
         {"overhead save: no length needed", ohSave, {"", "K1", true, 0, 0}, "", ""},
         {"overhead save: empty id", ohSave, {" 30", "", false, 0, 0}, kCabinetIdMessage, "CABID"},
+        // The base cabinet's elevation refuses only an extension of exactly 0.
+        {"base elevation: a good cabinet", baseElevation, {"12 1/2", "", false, 0, 0}, "", ""},
+        {"base elevation: abc", baseElevation, {"abc", "", false, 0, 0}, kLengthMessage, "CABLGTH"},
+        {"base elevation: the length first", baseElevation, {"", "", true, 0, 0}, kLengthMessage, "CABLGTH"},
+        {"base elevation: a side without a length", baseElevation, {" 30", "", true, 0, 0}, kKickMessage, "KickExt"},
+        {"base elevation: a negative length passes", baseElevation, {" 30", "", true, -2, 0}, "", ""},
         // The stack of drawers: the kick first, the drawers last.
         {"drawers: a good cabinet", sdCutlist, {" 24", "", false, 0, 3}, "", ""},
         {"drawers: the kick before all", sdCutlist, {"", "", true, 0, 0}, kKickMessage, "KickExt"},

@@ -181,7 +181,7 @@ TEST_F(BaseScreenButtons, CalculatorHelpExitAndTheWindowBox) {
     click(screen->SSCommand2);
     EXPECT_TRUE(t.app.txtfile().isVisible());
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_FALSE(screen->VIEWELEV->isEnabled());
+    EXPECT_TRUE(screen->VIEWELEV->isEnabled());
 
     click(screen->SSCommand7);
     EXPECT_FALSE(screen->isVisible());

@@ -1,5 +1,6 @@
 // The cut list's text export and printed page, without a window.
 #include "boxdesk/cutlist/CutlistText.h"
+#include "boxdesk/logic/PrintedHeading.h"
 #include "platform/doubles/TestDoubles.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +58,12 @@ TEST(CutlistExport, ListLinesFollowUnchangedEachWithALineFeed) {
 }
 
 TEST(CutlistPrint, TabOfTheJobNameRoundsHalfToEven) {
-    EXPECT_EQ(CutlistPrintTab(25), 30);  // 29.5
-    EXPECT_EQ(CutlistPrintTab(13), 36);  // 35.5
-    EXPECT_EQ(CutlistPrintTab(15), 34);  // 34.5
-    EXPECT_EQ(CutlistPrintTab(0), 42);
-    EXPECT_EQ(CutlistPrintTab(24), 30);
-    EXPECT_EQ(CutlistPrintTab(200), 1);
+    EXPECT_EQ(CentredJobNameColumn(25), 30);  // 29.5
+    EXPECT_EQ(CentredJobNameColumn(13), 36);  // 35.5
+    EXPECT_EQ(CentredJobNameColumn(15), 34);  // 34.5
+    EXPECT_EQ(CentredJobNameColumn(0), 42);
+    EXPECT_EQ(CentredJobNameColumn(24), 30);
+    EXPECT_EQ(CentredJobNameColumn(200), 1);
 }
 
 TEST(CutlistPrint, WholePageInColumns) {

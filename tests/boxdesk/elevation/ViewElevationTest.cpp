@@ -1,0 +1,187 @@
+// View Elevation from the input screens: the checks, the hand-over to the
+// elevation window, the drawing it shows, and the way back.
+
+#include "boxdesk/drawers/SDSCRN.h"
+#include "boxdesk/elevation/BASEELVN.h"
+#include "boxdesk/logic/ElevationGeometry.h"
+#include "boxdesk/overhead/OVHDSCRN.h"
+#include "tests/boxdesk/base/BaseScreenFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace trevano {
+namespace {
+
+using testing::BaseScreen;
+using testing::ExampleDrawerStack;
+using testing::ExampleOverheadCabinet;
+
+class ViewElevation : public ::testing::Test, public BaseScreen {
+protected:
+    BASEELVN* elevation() { return t.app.existing<BASEELVN>(); }
+    bool elevationShown() { return elevation() && elevation()->isVisible(); }
+    std::vector<RecordingMessageBox::Shown>& messages() { return t.doubles.messages.shown; }
+    std::vector<Stroke> expectedStrokes(InputScreenKind kind) {
+        return ElevationStrokes(cabinet(), kind, ScreenElevationFrame(cabinet(), kind));
+    }
+};
+
+TEST_F(ViewElevation, BaseScreenChecksKeepTheScreen) {
+    openExample();
+    struct Case {
+        const char* length;
+        bool tickLeft;
+        float extension;
+        const char* message;  // nullptr: the elevation opens
+        const char* focus;
+    } const cases[] = {
+        {"", true, 0, "CABINET LENGTH MUST BE GREATER THAN ZERO.", "CABLGTH"},
+        {"0", false, 0, "CABINET LENGTH MUST BE GREATER THAN ZERO.", "CABLGTH"},
+        {"-5", false, 0, "CABINET LENGTH MUST BE GREATER THAN ZERO.", "CABLGTH"},
+        {"abc", false, 0, "CABINET LENGTH MUST BE GREATER THAN ZERO.", "CABLGTH"},
+        {"30", true, 0, "KICK EXTENSION LENGTH MUST BE GREATER THAN ZERO.", "KickExt"},
+        {"12 1/2", false, 0, nullptr, nullptr},
+        // A negative extension passes and is drawn as none.
+        {"30", true, -2, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        messages().clear();
+        SetText(cabinet().SinkBox, "?");
+        screen->CABLGTH->setText(QString::fromLatin1(c.length));
+        if (screen->KickExtLeft->isChecked() != c.tickLeft) screen->KickExtLeft->click();
+        // Typed into its box, the extension is stored when the box is left.
+        if (c.tickLeft) typeAndLeave(screen->KickExt, QString::number(c.extension));
+        EXPECT_EQ(cabinet().KickExtension, c.tickLeft ? c.extension : 0.0f);
+        focus(screen->CABID);
+        click(screen->VIEWELEV);
+        if (c.message) {
+            ASSERT_EQ(messages().size(), 1u) << c.length;
+            EXPECT_EQ(messages()[0].text, QString::fromLatin1(c.message));
+            EXPECT_EQ(messages()[0].title, QStringLiteral("DATA ERROR"));
+            EXPECT_EQ(focusedName(), QString::fromLatin1(c.focus)) << c.length;
+            EXPECT_FALSE(elevationShown()) << c.length;
+            EXPECT_TRUE(screen->isVisible());
+            EXPECT_EQ(TextOf(cabinet().SinkBox), "?") << "nothing stored";
+            continue;
+        }
+        EXPECT_TRUE(messages().empty()) << c.length;
+        ASSERT_TRUE(elevationShown()) << c.length;
+        EXPECT_FALSE(screen->isVisible());
+        EXPECT_EQ(elevation()->BELEVATN->strokes(), expectedStrokes(InputScreenKind::Base));
+        EXPECT_EQ(elevation()->BELEVATN->strokes().size(), 11u) << "eight carcase lines, three front lines";
+        click(elevation()->RETURN);
+    }
+}
+
+TEST_F(ViewElevation, HandOverDrawingAndReturn) {
+    openExample();
+    screen->move(40, 30);
+    screen->sboxy->setChecked(true);
+    click(screen->VIEWELEV);
+    ASSERT_TRUE(elevationShown());
+    BASEELVN& window = *elevation();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(window.pos(), screen->pos());
+    EXPECT_EQ(window.width(), screen->width());
+    // The buttons below the picture are in view.
+    EXPECT_LE(window.RETURN->geometry().bottom(), window.height());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ELEVATION"));
+    EXPECT_EQ(TextOf(cabinet().SinkBox), "Y");
+    EXPECT_EQ(window.JOBNAME->text(), QStringLiteral("SMITH KITCHEN"));
+    EXPECT_EQ(window.CABINETID->text(), QStringLiteral("SINK LEFT"));
+    EXPECT_EQ(window.DATE->text(), QStringLiteral("12/12/2026"));
+    // A sink of type "B2D1D": the carcase and the bottom of its front rail.
+    EXPECT_EQ(window.BELEVATN->strokes(), expectedStrokes(InputScreenKind::Base));
+    EXPECT_EQ(window.BELEVATN->strokes().size(), 9u);
+
+    click(window.RETURN);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->pos(), QPoint(40, 30));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.BELEVATN->strokes().empty());
+    EXPECT_EQ(window.JOBNAME->text(), QStringLiteral("SMITH KITCHEN"));
+
+    // The next drawing shows no trace of the last one.
+    screen->sboxn->setChecked(true);
+    SetText(cabinet().JobName, "  JONES BATH ");
+    SetText(cabinet().CabinetType, "B2D2D");
+    click(screen->VIEWELEV);
+    EXPECT_EQ(window.JOBNAME->text(), QStringLiteral("JONES BATH"));
+    EXPECT_EQ(window.BELEVATN->strokes(), expectedStrokes(InputScreenKind::Base));
+    EXPECT_EQ(window.BELEVATN->strokes().size(), 13u);
+
+    // The window box unloads the window and shows the screen again.
+    window.close();
+    BoxdeskTestApp::settle();
+    EXPECT_EQ(elevation(), nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    click(screen->VIEWELEV);
+    ASSERT_TRUE(elevationShown());
+    EXPECT_EQ(elevation()->BELEVATN->strokes().size(), 13u);
+}
+
+TEST_F(ViewElevation, StackOfDrawersChecksThenComputesAndDraws) {
+    cabinet() = ExampleDrawerStack();
+    cabinet().KickExtension = 0;
+    SDSCRN& sd = t.app.sdscrn();
+    BoxdeskTestApp::activate(sd);
+    sd.CABLGTH->setText(QString());
+    sd.KickExtLeft->click();
+    int computed = 0;
+    auto compute = [&] {
+        ++computed;
+        cabinet().MiddleFrontHeight = 8;
+    };
+    // The kick side is checked first, then the length, then the count.
+    sd.viewElevation(compute);
+    sd.KickExtLeft->click();
+    sd.viewElevation(compute);
+    sd.CABLGTH->setText(QStringLiteral("24"));
+    cabinet().RemainingDrawers = 0;
+    sd.CABID->setFocus();
+    BoxdeskTestApp::settle();
+    sd.viewElevation(compute);
+    ASSERT_EQ(messages().size(), 3u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("KICK EXTENSION LENGTH MUST BE GREATER THAN ZERO."));
+    EXPECT_EQ(messages()[1].text, QStringLiteral("CABINET LENGTH MUST BE GREATER THAN ZERO."));
+    EXPECT_EQ(messages()[2].text, QStringLiteral("THE NUMBER OF REMAINING DRAWER OPENINGS MUST BE GREATER THAN ZERO."));
+    EXPECT_EQ(QApplication::focusWidget(), sd.CABID) << "the count message leaves the focus";
+    EXPECT_EQ(computed, 0);
+    EXPECT_FALSE(elevationShown());
+
+    cabinet().RemainingDrawers = 3;
+    sd.viewElevation(compute);
+    EXPECT_EQ(computed, 1);
+    ASSERT_TRUE(elevationShown());
+    EXPECT_FALSE(sd.isVisible());
+    const std::vector<Stroke>& strokes = elevation()->BELEVATN->strokes();
+    EXPECT_EQ(strokes, expectedStrokes(InputScreenKind::Drawers));
+    ASSERT_EQ(strokes.size(), 1u + 8 + 4 + 2);
+    EXPECT_EQ(strokes.front().colour, StrokeColour::Foreground);
+    EXPECT_EQ(strokes[1].colour, StrokeColour::Black);
+    click(elevation()->RETURN);
+    EXPECT_TRUE(sd.isVisible());
+}
+
+TEST_F(ViewElevation, OverheadChecksOnlyItsLength) {
+    cabinet() = ExampleOverheadCabinet({.type = "OHM"});
+    OVHDSCRN& oh = t.app.ovhdscrn();
+    BoxdeskTestApp::activate(oh);
+    oh.CABLGTH->setText(QStringLiteral("0"));
+    oh.viewElevation();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), oh.CABLGTH);
+    EXPECT_FALSE(elevationShown());
+
+    oh.CABLGTH->setText(QStringLiteral("30"));
+    oh.viewElevation();
+    ASSERT_TRUE(elevationShown());
+    EXPECT_EQ(elevation()->BELEVATN->strokes(), expectedStrokes(InputScreenKind::Overhead));
+    EXPECT_EQ(elevation()->BELEVATN->strokes().size(), 10u);
+    elevation()->close();
+    BoxdeskTestApp::settle();
+    EXPECT_TRUE(oh.isVisible());
+}
+
+}  // namespace
+}  // namespace trevano
