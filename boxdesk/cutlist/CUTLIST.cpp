@@ -15,16 +15,6 @@
 
 namespace trevano {
 
-namespace {
-
-CommandButton* Button(CUTLIST& form, const char* name, const QString& caption, double left) {
-    auto* b = form.placeNamed(new CommandButton(caption, &form), name, left, 6420, 2175, 255);
-    Make3DButton(b, CourierNewFont(9.75));
-    return b;
-}
-
-}  // namespace
-
 CUTLIST::CUTLIST(BoxdeskApp& app) : app_(app) {
     applyDesign({"CUTLIST", QStringLiteral("CABINET CUTLIST"), kDarkTeal, MsSansSerifFont(8.25), 9495, 6810});
 
@@ -47,9 +37,9 @@ CUTLIST::CUTLIST(BoxdeskApp& app) : app_(app) {
                                            "QListWidget::item:selected { background: #000080; color: white; }"));
     CUTLIST2->setUniformItemSizes(true);
 
-    RETURN = Button(*this, "RETURN", QStringLiteral("RETURN"), 315);
-    Command2 = Button(*this, "Command2", QStringLiteral("SAVE AS TEXT"), 3645);
-    PRINT = Button(*this, "PRINT", QStringLiteral("PRINT CUTLIST"), 6960);
+    RETURN = PlaceWindowButton(*this, "RETURN", QStringLiteral("RETURN"), 315, 6420);
+    Command2 = PlaceWindowButton(*this, "Command2", QStringLiteral("SAVE AS TEXT"), 3645, 6420);
+    PRINT = PlaceWindowButton(*this, "PRINT", QStringLiteral("PRINT CUTLIST"), 6960, 6420);
 
     TEMPTEXT = new QPlainTextEdit(this);
     TEMPTEXT->setObjectName(QStringLiteral("TEMPTEXT"));

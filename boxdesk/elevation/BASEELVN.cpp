@@ -12,16 +12,6 @@
 
 namespace trevano {
 
-namespace {
-
-CommandButton* Button(BASEELVN& form, const char* name, const QString& caption, double left) {
-    auto* b = form.placeNamed(new CommandButton(caption, &form), name, left, 6870, 2175, 255);
-    Make3DButton(b, CourierNewFont(9.75));
-    return b;
-}
-
-}  // namespace
-
 BASEELVN::BASEELVN(BoxdeskApp& app) : app_(app) {
     applyDesign({"BASEELVN", QStringLiteral("ELEVATION"), kDarkTeal, MsSansSerifFont(8.25), 9585, 7185});
 
@@ -34,8 +24,8 @@ BASEELVN::BASEELVN(BoxdeskApp& app) : app_(app) {
     DATE->setText(QStringLiteral(" "));
 
     BELEVATN = placeNamed(new ElevationPicture(this), "BELEVATN", 300, 1168, 8986, 5613);
-    PRINTELV = Button(*this, "PRINTELV", QStringLiteral("PRINT ELEVATION"), 7155);
-    RETURN = Button(*this, "RETURN", QStringLiteral("RETURN"), 315);
+    PRINTELV = PlaceWindowButton(*this, "PRINTELV", QStringLiteral("PRINT ELEVATION"), 7155, 6870);
+    RETURN = PlaceWindowButton(*this, "RETURN", QStringLiteral("RETURN"), 315, 6870);
     setTabOrder(RETURN, PRINTELV);
 
     connect(PRINTELV, &QPushButton::clicked, this, &BASEELVN::PRINTELV_Click);

@@ -1,5 +1,8 @@
 #include "BoxdeskLook.h"
 
+#include "platform/CommandButton.h"
+#include "platform/Form.h"
+
 #include <QPainter>
 
 namespace trevano {
@@ -27,6 +30,12 @@ void SelectionPanel::paintEvent(QPaintEvent*) {
         p.drawLine(r.left() + i, r.bottom() - i, r.right() - i, r.bottom() - i);
         p.drawLine(r.right() - i, r.top() + i, r.right() - i, r.bottom() - i);
     }
+}
+
+CommandButton* PlaceWindowButton(Form& form, const char* name, const QString& caption, double left, double top) {
+    auto* button = form.placeNamed(new CommandButton(caption, &form), name, left, top, 2175, 255);
+    Make3DButton(button, CourierNewFont(9.75));
+    return button;
 }
 
 }  // namespace trevano

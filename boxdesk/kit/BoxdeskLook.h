@@ -10,6 +10,14 @@
 
 namespace trevano {
 
+class CommandButton;
+class Form;
+
+// A button under the list of the cut list window or the drawing of the
+// elevation window: 3-D, "Courier New" 9.75 bold, 2175 by 255 twips, named
+// and placed on the window.
+CommandButton* PlaceWindowButton(Form& form, const char* name, const QString& caption, double left, double top);
+
 // Threed.SSPanel: a raised 3-D frame whose back colour is its state.
 class SelectionPanel final : public QWidget {
     Q_OBJECT
