@@ -134,9 +134,6 @@ void OVHDSCRN::buildButtonPanel() {
     SSCommand4 = placeNamed(new CommandButton(QStringLiteral("Modify This Cabinet's Standards"), panel), "SSCommand4",
                             255, 1620, 3975, 345);
     for (CommandButton* b : {SSCommand1, SSCommand2, SSCommand4}) Make3DButton(b, courier);
-    // The elevation window comes with the elevation drawings; until then its
-    // button is there but cannot be pressed.
-    VIEWELEV->setEnabled(false);
 }
 
 void OVHDSCRN::buildTabOrder() {
@@ -184,12 +181,9 @@ void OVHDSCRN::PRDCLIST_Click() {
 }
 
 void OVHDSCRN::VIEWELEV_Click() {
-    const std::string lengthText = CABLGTH->text().toStdString();
-    if (const auto failure = CheckOverheadBeforeCutlist({lengthText})) {
-        showCheckFailure(failure->message, box(failure->focus));
-        return;
-    }
-    // The elevation window takes the screen's place once it is built.
+    // The door count chosen on the screen is stored first, so that the
+    // printed elevation lists the count the screen shows.
+    viewElevation([this] { storeDoorCount(); });
 }
 
 void OVHDSCRN::SAVECAB_Click() {

@@ -163,19 +163,27 @@ TEST_F(ViewElevation, StackOfDrawersChecksThenComputesAndDraws) {
     EXPECT_TRUE(sd.isVisible());
 }
 
-TEST_F(ViewElevation, OverheadChecksOnlyItsLength) {
+TEST_F(ViewElevation, OverheadChecksOnlyItsLengthAndStoresItsDoorCount) {
     cabinet() = ExampleOverheadCabinet({.type = "OHM"});
+    cabinet().OHDoorCount = 2;
     OVHDSCRN& oh = t.app.ovhdscrn();
+    oh.fillFromCabinet();
     BoxdeskTestApp::activate(oh);
+    oh.OneDoor->setChecked(true);
     oh.CABLGTH->setText(QStringLiteral("0"));
-    oh.viewElevation();
+    click(oh.VIEWELEV);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), oh.CABLGTH);
     EXPECT_FALSE(elevationShown());
+    EXPECT_EQ(cabinet().OHDoorCount, 2) << "nothing stored";
 
+    // A kick side plays no part on the overhead screen; a readable length passes.
     oh.CABLGTH->setText(QStringLiteral("30"));
-    oh.viewElevation();
+    click(oh.VIEWELEV);
+    EXPECT_EQ(messages().size(), 1u);
     ASSERT_TRUE(elevationShown());
+    EXPECT_FALSE(oh.isVisible());
+    EXPECT_EQ(cabinet().OHDoorCount, 1);
     EXPECT_EQ(elevation()->BELEVATN->strokes(), expectedStrokes(InputScreenKind::Overhead));
     EXPECT_EQ(elevation()->BELEVATN->strokes().size(), 10u);
     elevation()->close();

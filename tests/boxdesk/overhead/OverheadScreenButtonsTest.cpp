@@ -183,10 +183,7 @@ TEST_F(OverheadScreenButtons, CalculatorHelpExitAndTheWindowBox) {
     click(screen->SSCommand2);
     EXPECT_TRUE(t.app.txtfile().isVisible());
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_FALSE(screen->VIEWELEV->isEnabled());
-    // The elevation's check passes a length it can read.
-    screen->VIEWELEV_Click();
-    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(screen->VIEWELEV->isEnabled());
 
     click(screen->SSCommand5);
     EXPECT_FALSE(screen->isVisible());
