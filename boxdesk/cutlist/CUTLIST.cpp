@@ -76,15 +76,14 @@ void CUTLIST::RETURN_Click() {
 }
 
 void CUTLIST::closeEvent(QCloseEvent* event) {
-    InputScreen& screen = app_.inputScreen(InputScreenFor(app_.state.CurrentCabinet));
-    ShowInFront(screen);
-    screen.setFocus();
+    ShowCabinetInputScreen(app_);
     event->accept();
 }
 
 void CUTLIST::Command2_Click() {
     const CabinetRecord& cabinet = app_.state.CurrentCabinet;
-    const QString text = CutlistExportText(JOBNAME->text(), QString::fromStdString(PrintedField(cabinet.CabinetID)), DATE->text(), listLines());
+    const QString text = CutlistExportText(JOBNAME->text(), QString::fromStdString(PrintedField(cabinet.CabinetID)),
+                                           DATE->text(), listLines());
     TEMPTEXT->setPlainText(text);
 
     // The dialog keeps the filter and the proposed name the export sets; the

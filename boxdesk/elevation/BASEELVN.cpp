@@ -54,17 +54,13 @@ void BASEELVN::keepButtonsInView() {
 }
 
 void BASEELVN::RETURN_Click() {
-    InputScreen& screen = app_.inputScreen(InputScreenFor(app_.state.CurrentCabinet));
-    ShowInFront(screen);
-    screen.setFocus();
+    ShowCabinetInputScreen(app_);
     hide();
     BELEVATN->clear();
 }
 
 void BASEELVN::closeEvent(QCloseEvent* event) {
-    InputScreen& screen = app_.inputScreen(InputScreenFor(app_.state.CurrentCabinet));
-    ShowInFront(screen);
-    screen.setFocus();
+    ShowCabinetInputScreen(app_);
     event->accept();
 }
 

@@ -225,4 +225,11 @@ void InputScreen::closeEvent(QCloseEvent* event) {
     Form::closeEvent(event);
 }
 
+InputScreen& ShowCabinetInputScreen(BoxdeskApp& app) {
+    InputScreen& screen = app.inputScreen(InputScreenFor(app.state.CurrentCabinet));
+    ShowInFront(screen);
+    screen.setFocus();
+    return screen;
+}
+
 }  // namespace trevano

@@ -116,4 +116,8 @@ private:
     KickControls kick_;
 };
 
+// The current cabinet's input screen shown where it was, with the focus:
+// where the cut list and the elevation windows go back to.
+InputScreen& ShowCabinetInputScreen(BoxdeskApp& app);
+
 }  // namespace trevano

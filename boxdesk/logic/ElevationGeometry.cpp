@@ -53,8 +53,8 @@ public:
     explicit StrokeList(std::vector<Stroke>& out) : out_(out) {}
     void colour(StrokeColour c) { colour_ = c; }
     void add(double x1, double y1, double x2, double y2) {
-        out_.push_back({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
-                        colour_});
+        out_.push_back(
+            {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), colour_});
     }
 
 private:

@@ -83,7 +83,8 @@ void OverheadListing(Listing& l, const CabinetRecord& c) {
     l.dimension("Cabinet Depth---------------: ", c.OHCabinetDepth);
     l.dimension("End Material Thickness------: ", c.OHEndThickness);
     l.dimension("Door Overlay - Sides--------: ", c.OHDoorOverlayEnds);
-    if (Trimmed(c.CabinetType) == "OHM") l.line("Number of Doors-------------: ", DecimalText(int{c.OHDoorCount}) + " ");
+    if (Trimmed(c.CabinetType) == "OHM")
+        l.line("Number of Doors-------------: ", DecimalText(int{c.OHDoorCount}) + " ");
     l.empty();
     l.notes(c);
 }

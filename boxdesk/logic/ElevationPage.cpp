@@ -90,11 +90,12 @@ std::vector<PageOp> ElevationPage(const CabinetRecord& cabinet, std::string_view
     const std::string jobName = Trimmed(cabinet.JobName);
     font.underline = true;
     page.emplace_back(font);
-    page.emplace_back(PageTextLine{{{CentredJobNameColumn(static_cast<int>(jobName.size())), Windows1252ToUtf8(jobName)}}});
+    page.emplace_back(
+        PageTextLine{{{CentredJobNameColumn(static_cast<int>(jobName.size())), Windows1252ToUtf8(jobName)}}});
     font.underline = false;
     page.emplace_back(font);
-    page.emplace_back(PageTextLine{{{10, "Cabinet: " + PrintedField(cabinet.CabinetID)},
-                                    {61, "Date: " + std::string(date)}}});
+    page.emplace_back(
+        PageTextLine{{{10, "Cabinet: " + PrintedField(cabinet.CabinetID)}, {61, "Date: " + std::string(date)}}});
     page.emplace_back(PageStrokeWidth{kStrokeTwips});
 
     const InputScreenKind kind = InputScreenFor(cabinet);

@@ -100,27 +100,27 @@ TEST(BaseElevation, CarcaseByKickExtension) {
     // 30 x 34.5 at six units to the inch: x0 210, x1 390, y0 83.5, y1 290.5;
     // ends 4.5, kick 24, floor 4.5.
     const Strokes none = {
-        {210, 83.5f, 390, 83.5f},      {210, 83.5f, 210, 290.5f},     {390, 83.5f, 390, 290.5f},
-        {210, 290.5f, 390, 290.5f},    {214.5f, 83.5f, 214.5f, 266.5f}, {385.5f, 83.5f, 385.5f, 266.5f},
-        {210, 266.5f, 390, 266.5f},    {214.5f, 262, 385.5f, 262},
+        {210, 83.5f, 390, 83.5f},   {210, 83.5f, 210, 290.5f},       {390, 83.5f, 390, 290.5f},
+        {210, 290.5f, 390, 290.5f}, {214.5f, 83.5f, 214.5f, 266.5f}, {385.5f, 83.5f, 385.5f, 266.5f},
+        {210, 266.5f, 390, 266.5f}, {214.5f, 262, 385.5f, 262},
     };
     const Strokes left = {
-        {210, 83.5f, 390, 83.5f},      {210, 83.5f, 210, 266.5f},     {390, 83.5f, 390, 290.5f},
-        {192, 290.5f, 390, 290.5f},    {214.5f, 83.5f, 214.5f, 266.5f}, {385.5f, 83.5f, 385.5f, 266.5f},
-        {192, 266.5f, 390, 266.5f},    {214.5f, 262, 385.5f, 262},    {192, 266.5f, 192, 290.5f},
+        {210, 83.5f, 390, 83.5f},   {210, 83.5f, 210, 266.5f},       {390, 83.5f, 390, 290.5f},
+        {192, 290.5f, 390, 290.5f}, {214.5f, 83.5f, 214.5f, 266.5f}, {385.5f, 83.5f, 385.5f, 266.5f},
+        {192, 266.5f, 390, 266.5f}, {214.5f, 262, 385.5f, 262},      {192, 266.5f, 192, 290.5f},
     };
     const Strokes right = {
-        {210, 83.5f, 390, 83.5f},      {210, 83.5f, 210, 290.5f},     {390, 83.5f, 390, 266.5f},
-        {210, 290.5f, 408, 290.5f},    {214.5f, 83.5f, 214.5f, 266.5f}, {385.5f, 83.5f, 385.5f, 266.5f},
-        {210, 266.5f, 408, 266.5f},    {214.5f, 262, 385.5f, 262},    {408, 266.5f, 408, 290.5f},
+        {210, 83.5f, 390, 83.5f},   {210, 83.5f, 210, 290.5f},       {390, 83.5f, 390, 266.5f},
+        {210, 290.5f, 408, 290.5f}, {214.5f, 83.5f, 214.5f, 266.5f}, {385.5f, 83.5f, 385.5f, 266.5f},
+        {210, 266.5f, 408, 266.5f}, {214.5f, 262, 385.5f, 262},      {408, 266.5f, 408, 290.5f},
     };
     struct Case {
         float extension;
         const char* side;
         const Strokes& carcase;
     } const cases[] = {
-        {0, "", none},     {0, "L", none},     {-3, "L", none}, {-3, "R", none},
-        {3, "L", left},    {3, "R", right},    {3, " ", right}, {3, "l", right},
+        {0, "", none},  {0, "L", none},  {-3, "L", none}, {-3, "R", none},
+        {3, "L", left}, {3, "R", right}, {3, " ", right}, {3, "l", right},
     };
     for (const Case& c : cases) {
         CabinetRecord r = ElevationBase("B1D");
@@ -202,9 +202,15 @@ TEST(StackOfDrawersElevation, TopRailThenCarcaseThenRails) {
     // An extension of 2 inches on the left: 12 units past x0 = 210.
     const Strokes expected = {
         Across(92.5f, kFg),
-        {210, 83.5f, 390, 83.5f},      {210, 83.5f, 210, 266.5f},     {390, 83.5f, 390, 290.5f},
-        {198, 290.5f, 390, 290.5f},    {214.5f, 83.5f, 214.5f, 266.5f}, {385.5f, 83.5f, 385.5f, 266.5f},
-        {198, 266.5f, 390, 266.5f},    {214.5f, 262, 385.5f, 262},    {198, 266.5f, 198, 290.5f},
+        {210, 83.5f, 390, 83.5f},
+        {210, 83.5f, 210, 266.5f},
+        {390, 83.5f, 390, 290.5f},
+        {198, 290.5f, 390, 290.5f},
+        {214.5f, 83.5f, 214.5f, 266.5f},
+        {385.5f, 83.5f, 385.5f, 266.5f},
+        {198, 266.5f, 390, 266.5f},
+        {214.5f, 262, 385.5f, 262},
+        {198, 266.5f, 198, 290.5f},
     };
     EXPECT_EQ(OnScreen(r, InputScreenKind::Drawers), expected);
 }
@@ -252,8 +258,8 @@ TEST(StackOfDrawersElevation, MiddleOpeningFollowsTheComputedFront) {
 TEST(OverheadElevation, MicrowaveCabinetExample) {
     // 30 x 30, thicknesses 0.75, opening 15: x0 210, x1 390, y0 97, y1 277.
     const Strokes carcase = {
-        {210, 97, 390, 97},    {210, 97, 210, 277},       {390, 97, 390, 277},       {210, 277, 390, 277},
-        {214.5f, 97, 214.5f, 277}, {385.5f, 97, 385.5f, 277}, Across(272.5f),             Across(101.5f),
+        {210, 97, 390, 97},        {210, 97, 210, 277},       {390, 97, 390, 277}, {210, 277, 390, 277},
+        {214.5f, 97, 214.5f, 277}, {385.5f, 97, 385.5f, 277}, Across(272.5f),      Across(101.5f),
     };
     Strokes microwave = carcase;
     microwave.push_back(Across(182.5f));
@@ -262,8 +268,7 @@ TEST(OverheadElevation, MicrowaveCabinetExample) {
         const char* type;
         const Strokes& strokes;
     } const cases[] = {
-        {"OHM", microwave}, {"OHM  ", microwave}, {"OH1D", carcase}, {"OH2D", carcase},
-        {"ohm", carcase},   {"", carcase},
+        {"OHM", microwave}, {"OHM  ", microwave}, {"OH1D", carcase}, {"OH2D", carcase}, {"ohm", carcase}, {"", carcase},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OnScreen(ElevationOverhead(c.type), InputScreenKind::Overhead), c.strokes) << c.type;

@@ -112,18 +112,12 @@ TEST(ElevationListing, BaseCabinet) {
     SetText(c.KickExtensionSide, "L");
     SetText(c.CabinetNotes, "   Left end against wall  ");
     const Lines expected = {
-        kAt10 + "Cabinet Length--------------:  30",
-        kAt10 + "Cabinet Height--------------:  34 1/2 ",
-        kAt10 + "Cabinet Depth---------------:  24",
-        kAt10 + "Toe Kick Height-------------:  4",
-        kAt10 + "Drawer Opening Height-------:  6",
-        kAt10 + "End Material Thickness------:  3/4 ",
-        kAt10 + "Top Rail Height-------------:  1 1/2 ",
-        kAt10 + "Door Overlay - Ends---------:  1/2 ",
-        kAt10 + "Sink Box? (Y/N)-------------:  N",
-        "",
-        kAt10 + "Kick Extension on Left Side of Cabinet.",
-        "",
+        kAt10 + "Cabinet Length--------------:  30",       kAt10 + "Cabinet Height--------------:  34 1/2 ",
+        kAt10 + "Cabinet Depth---------------:  24",       kAt10 + "Toe Kick Height-------------:  4",
+        kAt10 + "Drawer Opening Height-------:  6",        kAt10 + "End Material Thickness------:  3/4 ",
+        kAt10 + "Top Rail Height-------------:  1 1/2 ",   kAt10 + "Door Overlay - Ends---------:  1/2 ",
+        kAt10 + "Sink Box? (Y/N)-------------:  N",        "",
+        kAt10 + "Kick Extension on Left Side of Cabinet.", "",
         kAt10 + "Cabinet Notes: Left end against wall",
     };
     EXPECT_EQ(ListingOf(c), expected);
@@ -326,11 +320,11 @@ TEST(ElevationPage, StrokeCountsForEachKind) {
         float extension;
         std::size_t strokes;
     } const cases[] = {
-        {ElevationStack(3, 0, 0), 0, 13},   {ElevationStack(3, 0, 0), 2, 14},  {ElevationStack(3, 6, 10), 0, 17},
-        {ElevationStack(3, 6, 10), 2, 18},  {ElevationStack(5, 0, 10), 0, 19}, {ElevationStack(1, 6, 0), 0, 11},
-        {ElevationStack(1, 0, 0), 0, 9},    {ElevationStack(4, -1, 10), 0, 9}, {ElevationStack(4, 6, -1), 2, 10},
-        {ElevationBase("B2D2D"), 0, 13},    {ElevationBase("B2D2D", "Y"), 2, 10}, {ElevationBase("B1D", "Y"), 0, 8},
-        {ElevationBase("XX"), 0, 9},        {ElevationOverhead("OH2D"), 0, 8}, {ElevationOverhead("OHM  "), 0, 10},
+        {ElevationStack(3, 0, 0), 0, 13},  {ElevationStack(3, 0, 0), 2, 14},     {ElevationStack(3, 6, 10), 0, 17},
+        {ElevationStack(3, 6, 10), 2, 18}, {ElevationStack(5, 0, 10), 0, 19},    {ElevationStack(1, 6, 0), 0, 11},
+        {ElevationStack(1, 0, 0), 0, 9},   {ElevationStack(4, -1, 10), 0, 9},    {ElevationStack(4, 6, -1), 2, 10},
+        {ElevationBase("B2D2D"), 0, 13},   {ElevationBase("B2D2D", "Y"), 2, 10}, {ElevationBase("B1D", "Y"), 0, 8},
+        {ElevationBase("XX"), 0, 9},       {ElevationOverhead("OH2D"), 0, 8},    {ElevationOverhead("OHM  "), 0, 10},
     };
     for (const Case& c : cases) {
         CabinetRecord r = c.cabinet;
