@@ -132,9 +132,6 @@ void SDSCRN::buildButtonPanel() {
     SSCommand1->setAccessibleName(QStringLiteral("Calculator"));
     SSCommand6 = button(QStringLiteral("Modify This Cabinet's Standards"), "SSCommand6", 120, 1185, 4155);
     for (CommandButton* b : {SSCommand2, SSCommand1, SSCommand6}) Make3DButton(b, courier);
-    // The elevation window comes with the elevation drawings; until then its
-    // button is there, with its checks, but cannot be pressed.
-    VIEWELEV->setEnabled(false);
 }
 
 void SDSCRN::buildNotes() {
@@ -196,9 +193,8 @@ void SDSCRN::SAVECAB_Click() {
 }
 
 void SDSCRN::VIEWELEV_Click() {
-    if (!passes(CheckDrawerStackBeforeCutlist)) return;
     // The middle fronts the drawing reads follow the current values.
-    SDComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
+    viewElevation([this] { SDComputations(app_.state.CurrentCabinet, app_.state.PartSizes); });
 }
 
 void SDSCRN::butNEWCAB_Click() { newCabinet(); }

@@ -5,6 +5,7 @@
 #include "boxdesk/elevation/BASEELVN.h"
 #include "boxdesk/logic/ElevationGeometry.h"
 #include "boxdesk/overhead/OVHDSCRN.h"
+#include "computations/SDComputations.h"
 #include "tests/boxdesk/base/BaseScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -120,47 +121,39 @@ TEST_F(ViewElevation, HandOverDrawingAndReturn) {
     EXPECT_EQ(elevation()->BELEVATN->strokes().size(), 13u);
 }
 
-TEST_F(ViewElevation, StackOfDrawersChecksThenComputesAndDraws) {
+TEST_F(ViewElevation, StackOfDrawersComputesThenDraws) {
     cabinet() = ExampleDrawerStack();
-    cabinet().KickExtension = 0;
     SDSCRN& sd = t.app.sdscrn();
+    sd.fillFromCabinet();
     BoxdeskTestApp::activate(sd);
-    sd.CABLGTH->setText(QString());
-    sd.KickExtLeft->click();
-    int computed = 0;
-    auto compute = [&] {
-        ++computed;
-        cabinet().MiddleFrontHeight = 8;
-    };
-    // The kick side is checked first, then the length, then the count.
-    sd.viewElevation(compute);
-    sd.KickExtLeft->click();
-    sd.viewElevation(compute);
-    sd.CABLGTH->setText(QStringLiteral("24"));
-    cabinet().RemainingDrawers = 0;
-    sd.CABID->setFocus();
-    BoxdeskTestApp::settle();
-    sd.viewElevation(compute);
-    ASSERT_EQ(messages().size(), 3u);
-    EXPECT_EQ(messages()[0].text, QStringLiteral("KICK EXTENSION LENGTH MUST BE GREATER THAN ZERO."));
-    EXPECT_EQ(messages()[1].text, QStringLiteral("CABINET LENGTH MUST BE GREATER THAN ZERO."));
-    EXPECT_EQ(messages()[2].text, QStringLiteral("THE NUMBER OF REMAINING DRAWER OPENINGS MUST BE GREATER THAN ZERO."));
-    EXPECT_EQ(QApplication::focusWidget(), sd.CABID) << "the count message leaves the focus";
-    EXPECT_EQ(computed, 0);
+    // A failed check computes nothing (the checks themselves are the
+    // screen's own, tested with it).
+    cabinet().MiddleFrontHeight = -1;
+    sd.CABLGTH->clear();
+    click(sd.VIEWELEV);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(cabinet().MiddleFrontHeight, -1.0f);
     EXPECT_FALSE(elevationShown());
 
-    cabinet().RemainingDrawers = 3;
-    sd.viewElevation(compute);
-    EXPECT_EQ(computed, 1);
+    // The drawing reads the middle fronts the computation has just stored.
+    sd.CABLGTH->setText(QStringLiteral("24"));
+    click(sd.VIEWELEV);
+    EXPECT_EQ(messages().size(), 1u);
     ASSERT_TRUE(elevationShown());
     EXPECT_FALSE(sd.isVisible());
+    CabinetRecord computed = ExampleDrawerStack();
+    PartSizes sizes;
+    SDComputations(computed, sizes);
+    EXPECT_EQ(cabinet().MiddleFrontHeight, computed.MiddleFrontHeight);
     const std::vector<Stroke>& strokes = elevation()->BELEVATN->strokes();
     EXPECT_EQ(strokes, expectedStrokes(InputScreenKind::Drawers));
+    // The top rail, eight carcase lines, two middle runs, the top opening's rail.
     ASSERT_EQ(strokes.size(), 1u + 8 + 4 + 2);
     EXPECT_EQ(strokes.front().colour, StrokeColour::Foreground);
     EXPECT_EQ(strokes[1].colour, StrokeColour::Black);
     click(elevation()->RETURN);
     EXPECT_TRUE(sd.isVisible());
+    EXPECT_FALSE(elevation()->isVisible());
 }
 
 TEST_F(ViewElevation, OverheadChecksOnlyItsLengthAndStoresItsDoorCount) {
