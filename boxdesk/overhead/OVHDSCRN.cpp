@@ -125,14 +125,16 @@ void OVHDSCRN::buildButtonPanel() {
     butNEWCAB = button(QStringLiteral("New Cabinet"), "butNEWCAB", 2415, 510);
 
     const QFont courier = CourierNewFont(9.75);
-    SSCommand2 = placeNamed(new CommandButton(QStringLiteral("&Help"), panel), "SSCommand2", 802, 960, 1395, 495);
+    SSCommand2 = placeNamed(new CommandButton(QStringLiteral("&Help"), panel), "SSCommand2", 802, 990, 1395, 435);
     SSCommand1 = placeNamed(new CommandButton(QString(), panel), "SSCommand1", 2962, 990, 720, 435);
     SSCommand1->setIcon(QIcon(CalculatorPicture(22, 26)));
     SSCommand1->setIconSize(QSize(22, 26));
     SSCommand1->setToolTip(QStringLiteral("Calculator"));
     SSCommand1->setAccessibleName(QStringLiteral("Calculator"));
+    // The form's 7185 twips include its title bar: the last button stands a
+    // little higher than on the old form, so that the window shows it whole.
     SSCommand4 = placeNamed(new CommandButton(QStringLiteral("Modify This Cabinet's Standards"), panel), "SSCommand4",
-                            255, 1620, 3975, 345);
+                            255, 1500, 3975, 345);
     for (CommandButton* b : {SSCommand1, SSCommand2, SSCommand4}) Make3DButton(b, courier);
 }
 

@@ -195,6 +195,13 @@ TEST_F(OverheadScreenBoxes, LayoutCaptionsAndBuddies) {
     EXPECT_EQ(screen->picture.caption->text(), QStringLiteral("Face Frame Is For Reference Only"));
     for (CommandButton* b : {screen->PRDCLIST, screen->SAVECAB, screen->butNEWCAB, screen->SSCommand4})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    // Every box and button lies whole within the window.
+    std::vector<QWidget*> controls;
+    for (QLineEdit* b : screen->findChildren<QLineEdit*>()) controls.push_back(b);
+    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) controls.push_back(b);
+    for (QWidget* w : controls)
+        EXPECT_TRUE(screen->rect().contains(QRect(w->mapTo(screen, QPoint(0, 0)), w->size())))
+            << w->objectName().toStdString();
 }
 
 }  // namespace
