@@ -14,20 +14,6 @@
 
 namespace trevano {
 
-namespace {
-
-void SetColours(QWidget* w, const QColor& text, const QColor& back) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::Base, back);
-    w->setPalette(pal);
-}
-
-}  // namespace
-
 BASESCRN::BASESCRN(BoxdeskApp& app) : InputScreen(app, InputScreenKind::Base) {
     applyDesign({"BASESCRN", QStringLiteral("Base Cabinet Data Input Screen"), kDarkTeal, MsSansSerifFont(8.25), 9585,
                  7185});

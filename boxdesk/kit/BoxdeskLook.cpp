@@ -7,6 +7,14 @@
 
 namespace trevano {
 
+void SetColours(QWidget* w, const QColor& text, const QColor& back) {
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, text);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) pal.setColor(role, back);
+    w->setPalette(pal);
+}
+
 SelectionPanel::SelectionPanel(QWidget* parent) : QWidget(parent) {}
 
 void SelectionPanel::setBackColor(std::uint32_t bgr) {

@@ -18,6 +18,10 @@ class Form;
 // and placed on the window.
 CommandButton* PlaceWindowButton(Form& form, const char* name, const QString& caption, double left, double top);
 
+// The text colour (fore colour) and the back colour of a label, box, option
+// or check box of an input screen.
+void SetColours(QWidget* w, const QColor& text, const QColor& back);
+
 // Threed.SSPanel: a raised 3-D frame whose back colour is its state.
 class SelectionPanel final : public QWidget {
     Q_OBJECT

@@ -14,16 +14,7 @@ namespace trevano {
 
 namespace {
 
-void SetColours(QWidget* w, std::uint32_t textBgr, std::uint32_t backBgr) {
-    QPalette pal = w->palette();
-    const QColor text = ColorFromBgr(textBgr), back = ColorFromBgr(backBgr);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(role, text);
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) pal.setColor(role, back);
-    w->setPalette(pal);
-}
-
-constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
+const QColor kBlack = Qt::black, kWhite = Qt::white, kPanelGrey = ColorFromBgr(kLightGrey);
 
 }  // namespace
 
@@ -75,7 +66,7 @@ void OVHDSCRN::buildInputPanel() {
         const std::string labelName = std::string("lab") + row.name;
         QLabel* caption = addCaption(row.name, labelName.c_str(), panel, 120, row.top + 45, 2895, 285);
         setControlFont(caption, courier);
-        SetColours(caption, kBlack, kLightGrey);
+        SetColours(caption, kBlack, kPanelGrey);
     }
 
     // The microwave cabinet's door count: hidden until a microwave cabinet
@@ -83,13 +74,13 @@ void OVHDSCRN::buildInputPanel() {
     labNumDoors = placeNamed(new QLabel(QStringLiteral("Number of Doors:"), panel), "labNumDoors", 135, 3855, 2040, 285,
                              ControlKind::Label);
     setControlFont(labNumDoors, courier);
-    SetColours(labNumDoors, kBlack, kLightGrey);
+    SetColours(labNumDoors, kBlack, kPanelGrey);
     OneDoor = placeNamed(new QRadioButton(QStringLiteral("1"), panel), "OneDoor", 2205, 3833, 495, 285);
     TwoDoor = placeNamed(new QRadioButton(QStringLiteral("2"), panel), "TwoDoor", 2790, 3833, 495, 285);
     auto* doors = new QButtonGroup(this);
     for (QRadioButton* option : {OneDoor, TwoDoor}) {
         option->setFont(courier);
-        SetColours(option, kBlack, kLightGrey);
+        SetColours(option, kBlack, kPanelGrey);
         doors->addButton(option);
         option->hide();
     }
@@ -105,10 +96,10 @@ void OVHDSCRN::buildNotes() {
     setControlFont(label, CourierNewFont(9.75));
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAutoFillBackground(true);
-    SetColours(label, kBlack, 0xE0E0E0);
+    SetColours(label, kBlack, ColorFromBgr(0xE0E0E0));
     txtCabNotes = addBox("txtCabNotes", this, 165, 5685, 4665, 360);
     setControlFont(txtCabNotes, MsSansSerifFont(8.25));
-    SetColours(txtCabNotes, 0x800000, kWhite);
+    SetColours(txtCabNotes, ColorFromBgr(0x800000), kWhite);
     label->setBuddy(txtCabNotes);
 }
 

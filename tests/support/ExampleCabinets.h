@@ -187,6 +187,16 @@ inline CabinetRecord ExampleDrawerStack(const CabinetOverrides& overrides = {}) 
 }
 
 
+// An example as the shop standards hold it: no orientation, type, id or
+// length of a cabinet.
+inline CabinetRecord AsShopStandards(CabinetRecord r) {
+    SetText(r.Orientation, "");
+    SetText(r.CabinetType, "");
+    SetText(r.CabinetID, "");
+    r.CabinetLength = 0;
+    return r;
+}
+
 // The record as SAVE writes it: the fields without an input are zero.
 inline CabinetRecord WithoutNoInputFields(CabinetRecord r) {
     const CabinetRecord zero{};

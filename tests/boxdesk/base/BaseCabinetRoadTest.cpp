@@ -29,12 +29,7 @@ struct BaseCabinetRoad : ::testing::Test, BaseScreen {
 
 TEST_F(BaseCabinetRoad, TypedListedSavedClearedAndLoadedAgain) {
     // The shop standards are those of the worked example.
-    CabinetRecord standards = ExampleBaseCabinet();
-    SetText(standards.Orientation, "");
-    SetText(standards.CabinetType, "");
-    SetText(standards.CabinetID, "");
-    standards.CabinetLength = 0;
-    t.writeStandards(standards);
+    t.writeStandards(AsShopStandards(ExampleBaseCabinet()));
 
     SELSCRN& selscrn = t.app.selscrn();
     BoxdeskTestApp::activate(selscrn);

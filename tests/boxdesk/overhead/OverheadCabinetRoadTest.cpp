@@ -39,11 +39,7 @@ struct OverheadCabinetRoad : ::testing::Test, OverheadScreen {
 
 TEST_F(OverheadCabinetRoad, TypedListedSavedClearedAndLoadedAgain) {
     // The shop standards are those of the reference cabinet.
-    CabinetRecord standards = ExampleOverheadCabinet();
-    SetText(standards.Orientation, "");
-    SetText(standards.CabinetType, "");
-    SetText(standards.CabinetID, "");
-    standards.CabinetLength = 0;
+    CabinetRecord standards = AsShopStandards(ExampleOverheadCabinet());
     standards.OHCabinetHeight = 24;
     standards.OHDoorCount = 0;
     t.writeStandards(standards);
