@@ -5,9 +5,11 @@
 #include "boxdesk/base/BASESCRN.h"
 #include "boxdesk/cutlist/CUTLIST.h"
 #include "boxdesk/drawers/SDSCRN.h"
+#include "boxdesk/logic/DrawerStackCutlists.h"
 #include "boxdesk/logic/OverheadCutlists.h"
 #include "boxdesk/overhead/OVHDSCRN.h"
 #include "computations/OHComputations.h"
+#include "computations/SDComputations.h"
 #include "tests/boxdesk/standards/StandardsEditorFixture.h"
 #include "tests/support/ExampleCabinets.h"
 
@@ -271,21 +273,37 @@ TEST_F(OverheadAndDrawerStandards, ReturnRefreshesTheOverheadScreenAndTheNextCut
     EXPECT_NE(lines, oldLines);
 }
 
-TEST_F(OverheadAndDrawerStandards, ReturnRefreshesTheDrawerStackScreen) {
-    CabinetRecord cabinet = CabinetOf("SD", "D");
-    openFrom('D', cabinet);
+TEST_F(OverheadAndDrawerStandards, ReturnRefreshesTheDrawerStackScreenAndTheNextCutlist) {
+    const CabinetRecord before = CabinetOf("SD", "D");
+    openFrom('D', before);
     type("EDITDMT", ".625", "EDITDBOTTHCK");
     click(editor().RETURN);
-    cabinet.DrawerMaterialThickness = 0.625f;
-    EXPECT_EQ(cabinetBytes(), bytes(cabinet));
+    CabinetRecord expected = before;
+    expected.DrawerMaterialThickness = 0.625f;
+    EXPECT_EQ(cabinetBytes(), bytes(expected));
     SDSCRN& screen = app.sdscrn();
     EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), screen.PRDCLIST);
     const std::pair<QLineEdit*, const char*> shown[] = {
         {screen.CABID, "SINK LEFT"}, {screen.CABLGTH, " 30"}, {screen.DOHGT, " 5"},
         {screen.NUMOPENS, " 3"},     {screen.BDH, " 7"},      {screen.CABHGT, " 34.5"},
         {screen.KICKHGT, " 4"},      {screen.BRHGT, " 1.5"},  {screen.txtCabNotes, "NOTES OF THE CABINET"},
     };
-    for (const auto& [box, expected] : shown) EXPECT_EQ(box->text(), QString::fromLatin1(expected)) << expected;
+    for (const auto& [box, text] : shown) EXPECT_EQ(box->text(), QString::fromLatin1(text)) << text;
+
+    // The next cut list is the computation's for the new drawer material.
+    click(screen.PRDCLIST);
+    EXPECT_TRUE(messages().empty());
+    auto listOf = [](CabinetRecord cabinet) {
+        PartSizes sizes;
+        SDComputations(cabinet, sizes);
+        QStringList lines;
+        for (const std::string& l : SDCutlistLines(cabinet, sizes)) lines << QString::fromStdString(l);
+        return lines;
+    };
+    ASSERT_NE(app.existing<CUTLIST>(), nullptr);
+    EXPECT_EQ(app.cutlist().listLines(), listOf(expected));
+    EXPECT_NE(listOf(expected), listOf(before));
 }
 
 TEST_F(OverheadAndDrawerStandards, ClosingTheEditorGoesBackWritingNothing) {
