@@ -49,7 +49,10 @@ void OHComputations(CabinetRecord& cabinet, PartSizes& sizes) {
             sizes.EndWidth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
             sizes.BackWidth = Stored(c.CabinetLength);
         }
-        const float lowerNailerAndBottom = Stored(D(c.OHLowerNailerHeight) + D(c.OHBottomThickness));
+        // The two nailer sums are only compared, never stored: rounded to
+        // single as they are, so a sum beyond the range of a single is
+        // greater than any rabbet.
+        const float lowerNailerAndBottom = static_cast<float>(D(c.OHLowerNailerHeight) + D(c.OHBottomThickness));
         if (lowerNailerAndBottom > c.OHLowerNailerDado) {
             sizes.OHBottomDepth = Stored(c.OHCabinetDepth);
             sizes.BackHeight = Stored(D(c.OHCabinetHeight) - D(c.OHBottomThickness) - D(c.OHTopThickness) -
@@ -60,7 +63,7 @@ void OHComputations(CabinetRecord& cabinet, PartSizes& sizes) {
             sizes.BackHeight = Stored(D(c.OHCabinetHeight) - D(c.OHTopThickness) - D(c.OHUpperNailerHeight) +
                                       D(c.OHLowerNailerDado));
         }
-        const float upperNailerAndTop = Stored(D(c.OHUpperNailerHeight) + D(c.OHTopThickness));
+        const float upperNailerAndTop = static_cast<float>(D(c.OHUpperNailerHeight) + D(c.OHTopThickness));
         if (upperNailerAndTop > c.OHUpperNailerDado) {
             sizes.OHTopDepth = Stored(c.OHCabinetDepth);
         } else {

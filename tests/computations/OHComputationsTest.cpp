@@ -167,6 +167,32 @@ const std::vector<Case> kExampleVariants = {
          r.sizes.BackHeight = 30;  // 0.6 + 30 + 3.4 - 4
          r.DoorHeight = 29.6749992f;  // opening 28.7999992
      }},
+    // A nailer sum beyond the range of a single (here a damaged file's
+    // infinite nailer) is greater than any rabbet: the panel takes the full
+    // depth. The back height it gives is not finite and is stored as 0.
+    {"inset back, infinite lower nailer",
+     [](CabinetRecord& c) {
+         c.OHBackConstruction = 2;
+         c.OHLowerNailerHeight = std::numeric_limits<float>::infinity();
+     },
+     [](Results& r) {
+         r.sizes.EndWidth = r.sizes.OHTopDepth = r.sizes.OHBottomDepth = 11.9375f;
+         r.sizes.BackWidth = 29.25f;
+         r.sizes.BackHeight = 0;
+     }},
+    {"inset back, upper nailer and top summing beyond a single",
+     [](CabinetRecord& c) {
+         c.OHBackConstruction = 2;
+         c.OHUpperNailerHeight = std::numeric_limits<float>::max();
+         c.OHTopThickness = std::numeric_limits<float>::max();
+     },
+     [](Results& r) {
+         r.sizes.EndWidth = r.sizes.OHTopDepth = r.sizes.OHBottomDepth = 11.9375f;
+         r.sizes.BackWidth = 29.25f;
+         r.sizes.BackHeight = 0;                             // 30 - 3/4 - max - 3 - max + 3/8 + 3/8
+         r.DoorHeight = -std::numeric_limits<float>::max();  // opening 30 - 3/4 - max
+         NoShelves(r);
+     }},
     // Doors by type and door count.
     {"OHM with one door", [](CabinetRecord& c) {
          SetText(c.CabinetType, "OHM");
