@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QShortcutEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace trevano {
 
@@ -27,6 +29,29 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+void CommandButton::setWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent* event) {
+    if (!wordWrap_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The face without its caption, then the caption broken into lines (the
+    // "&" of an access key underlines its letter).
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
 }
 
 }  // namespace trevano

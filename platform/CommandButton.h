@@ -13,9 +13,17 @@ class CommandButton : public QPushButton {
 public:
     explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
 
+    // A caption too long for one line is broken between words, as the old
+    // buttons did.
+    void setWordWrap(bool wrap);
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool wordWrap_ = false;
 };
 
 }  // namespace trevano

@@ -19,6 +19,12 @@ void Form::rescaleAndCentre() {
     CentreOnScreen(*this);
 }
 
+void Form::setFixedDialogBorder() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+}
+
 void Form::setFormSizeTwips(double width, double height) {
     widthTwips_ = width, heightTwips_ = height;
     resize(std::max(1, TwipsToPixels(width) - kFrameWidthPixels), std::max(1, TwipsToPixels(height) - kFrameHeightPixels));

@@ -33,6 +33,9 @@ public:
     void applyDesign(const FormDesign& design);
     // The load step of most windows: rescaled to the screen, then centred.
     void rescaleAndCentre();
+    // A fixed dialog border: a caption with a close box only (no minimise or
+    // maximise box), the size as designed.
+    void setFixedDialogBorder();
 
     // The window's outer size in twips, frame and caption included.
     void setFormSizeTwips(double width, double height);

@@ -70,6 +70,9 @@ JobFilePicker::JobFilePicker(Form& form, const JobFilePickerDesign& d, Drives& d
                    ControlKind::Label);
     TOPROCESS = place(new QListWidget(&form), "TOPROCESS", d.TOPROCESS);
     TOPROCESS->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label1->setBuddy(File1);
+    DIRPATH->setBuddy(Dir1);
+    Label5->setBuddy(TOPROCESS);
 
     connect(Drive1, &QComboBox::activated, this, &JobFilePicker::Drive1_Change);
     connect(Dir1, &FolderList::changed, this, &JobFilePicker::Dir1_Change);

@@ -36,27 +36,32 @@ inline const std::vector<Layer>& Layers() {
 
             {"boxdesk/logic", {"computations", "common"}, true},
             {"boxdesk/kit", {"boxdesk/logic", "platform", "computations", "common"}},
-            {"boxdesk/shell", {"boxdesk/start", "boxdesk/selection", "boxdesk/help", "boxdesk/cutlist", "boxdesk/base",
-                               "boxdesk/overhead", "boxdesk/drawers", "boxdesk/standards", "boxdesk/elevation",
-                               "boxdesk/kit", "boxdesk/logic", "platform", "computations", "common"}},
-            {"boxdesk", {"boxdesk/shell", "boxdesk/kit", "boxdesk/logic", "platform", "computations", "common"}, false,
+            {"boxdesk/shell",
+             {"boxdesk/start", "boxdesk/selection", "boxdesk/help", "boxdesk/cutlist", "boxdesk/base",
+              "boxdesk/overhead", "boxdesk/drawers", "boxdesk/standards", "boxdesk/elevation", "boxdesk/kit",
+              "boxdesk/logic", "platform", "computations", "common"}},
+            {"boxdesk",
+             {"boxdesk/shell", "boxdesk/kit", "boxdesk/logic", "platform", "computations", "common"},
+             false,
              true},
 
             {"stilecraft/process", base, true},
             {"stilecraft/partslists", {"stilecraft/process", "common"}, true},
             {"stilecraft/kit", {"stilecraft/partslists", "stilecraft/process", "platform", "common"}},
-            {"stilecraft/shell", {"stilecraft/jobscreen", "stilecraft/partslistscreen", "stilecraft/standards",
-                                  "stilecraft/extradoors", "stilecraft/kit", "stilecraft/partslists",
-                                  "stilecraft/process", "platform", "common"}},
+            {"stilecraft/shell",
+             {"stilecraft/jobscreen", "stilecraft/partslistscreen", "stilecraft/standards", "stilecraft/extradoors",
+              "stilecraft/help", "stilecraft/kit", "stilecraft/partslists", "stilecraft/process", "platform",
+              "common"}},
             {"stilecraft", {"stilecraft/shell", "stilecraft/kit", "platform", "common"}, false, true},
 
             {"tallybook/process", {"computations", "common"}, true},
             {"tallybook/lists", {"tallybook/process", "computations", "common"}, true},
             {"tallybook/boxparts", {"tallybook/process", "computations", "common"}, true},
-            {"tallybook/kit", {"tallybook/lists", "tallybook/boxparts", "tallybook/process", "platform", "computations",
-                               "common"}},
-            {"tallybook/shell", {"tallybook/jobscreen", "tallybook/cutlistscreen", "tallybook/kit", "tallybook/lists",
-                                 "tallybook/boxparts", "tallybook/process", "platform", "computations", "common"}},
+            {"tallybook/kit",
+             {"tallybook/lists", "tallybook/boxparts", "tallybook/process", "platform", "computations", "common"}},
+            {"tallybook/shell",
+             {"tallybook/jobscreen", "tallybook/cutlistscreen", "tallybook/kit", "tallybook/lists",
+              "tallybook/boxparts", "tallybook/process", "platform", "computations", "common"}},
             {"tallybook", {"tallybook/shell", "tallybook/kit", "platform", "computations", "common"}, false, true},
 
             {"reckonpad/core", {}, true},
@@ -69,7 +74,7 @@ inline const std::vector<Layer>& Layers() {
                                         "boxdesk/elevation"})
             l.push_back({screen, boxdeskBelowScreens});
         for (std::string_view screen : {"stilecraft/jobscreen", "stilecraft/partslistscreen", "stilecraft/standards",
-                                        "stilecraft/extradoors"})
+                                        "stilecraft/extradoors", "stilecraft/help"})
             l.push_back({screen, stilecraftBelowScreens});
         for (std::string_view screen : {"tallybook/jobscreen", "tallybook/cutlistscreen"})
             l.push_back({screen, tallybookBelowScreens});

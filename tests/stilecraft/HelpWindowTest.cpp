@@ -1,0 +1,78 @@
+// The help window: "PANNEL.TXT" shown, kept with the user's edits while
+// hidden, printed whole or in part; every print failure reported.
+#include <gtest/gtest.h>
+
+#include "stilecraft/help/PDTEXT.h"
+#include "stilecraft/jobscreen/PDSELECT.h"
+#include "tests/stilecraft/StilecraftTestApp.h"
+
+using namespace trevano;
+
+TEST(HelpWindow, WithoutItsFileOpensOnABlankLineAndSaysNothing) {
+    StilecraftTestApp t;
+    t.app.pdselect().SSCommand1->click();
+    PDTEXT* h = t.app.existing<PDTEXT>();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->windowTitle(), "MANUAL.TXT");
+    EXPECT_EQ(h->Text1->toPlainText(), " \n");
+    EXPECT_EQ(h->Command1->text(), "PRINT PANNEL DOOR HELP");
+    EXPECT_TRUE(t.doubles.messages.shown.empty());
+    for (QWidget* w : {static_cast<QWidget*>(h->Text1), static_cast<QWidget*>(h->Command1),
+                       static_cast<QWidget*>(h->OK), static_cast<QWidget*>(h->Command2)})
+        EXPECT_TRUE(h->rect().contains(w->geometry())) << w->objectName().toStdString();
+}
+
+TEST(HelpWindow, OkKeepsTheTextWithItsEditsAndTheWindowBoxUnloadsIt) {
+    StilecraftTestApp t;
+    StilecraftTestApp::writeFile(t.programFile("PANNEL.TXT"), "PANEL DOORS\r\n");
+    t.app.showHelp();
+    PDTEXT& h = t.app.pdtext();
+    EXPECT_EQ(h.Text1->toPlainText(), "PANEL DOORS\n");
+    h.Text1->moveCursor(QTextCursor::End);
+    h.Text1->insertPlainText("my note");
+    StilecraftTestApp::writeFile(t.programFile("PANNEL.TXT"), "CHANGED");
+    h.OK->click();
+    EXPECT_FALSE(h.isVisible());
+    t.app.showHelp();
+    EXPECT_EQ(h.Text1->toPlainText(), "PANEL DOORS\nmy note");
+    h.SSCommand3->click();  // the strip's EXIT leaves the help as OK does
+    EXPECT_FALSE(h.isVisible());
+    EXPECT_FALSE(t.ended);
+    t.app.showHelp();
+    h.close();
+    StilecraftTestApp::settle();
+    EXPECT_EQ(t.app.existing<PDTEXT>(), nullptr);
+    EXPECT_EQ(t.app.pdtext().Text1->toPlainText(), "CHANGED");
+}
+
+TEST(HelpWindow, PrintsTheWholeTextOrTheSelectionInCourierNew10) {
+    StilecraftTestApp t;
+    StilecraftTestApp::writeFile(t.programFile("PANNEL.TXT"), "ONE\nTWO\n");
+    PDTEXT& h = t.app.pdtext();
+    h.Command2->click();  // nothing selected: an empty document
+    h.Command1->click();
+    QTextCursor c = h.Text1->textCursor();
+    c.setPosition(4);
+    c.setPosition(6, QTextCursor::KeepAnchor);
+    h.Text1->setTextCursor(c);
+    h.Command2->click();
+    ASSERT_EQ(t.doubles.printer.documents.size(), 3u);
+    EXPECT_EQ(t.doubles.printer.documents[0].pageLines(0), QStringList({""}));
+    EXPECT_EQ(t.doubles.printer.documents[1].pageLines(0), QStringList({"ONE", "TWO", ""}));
+    EXPECT_EQ(t.doubles.printer.documents[2].pageLines(0), QStringList({"TW"}));
+    for (const PrintedDocument& d : t.doubles.printer.documents) {
+        EXPECT_TRUE(d.ended);
+        EXPECT_EQ(d.pages[0].front().font.name, "COURIER NEW");
+        EXPECT_EQ(d.pages[0].front().font.points, 10);
+    }
+}
+
+TEST(HelpWindow, APrintFailureIsReported) {
+    StilecraftTestApp t;
+    t.doubles.printer.failToEnd = true;
+    t.app.pdtext().Command1->click();
+    ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
+    EXPECT_EQ(t.doubles.messages.shown[0].text, "A PRINTER ERROR HAS OCCURED!");
+    EXPECT_EQ(t.doubles.messages.shown[0].title, "PRINTER ERROR");
+}

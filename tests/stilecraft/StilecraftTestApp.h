@@ -1,0 +1,61 @@
+#pragma once
+// A Stilecraft application on test doubles, with a program folder and a job
+// folder of its own, for driving the screens headless.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/doubles/TestDoubles.h"
+#include "stilecraft/shell/Stilecraft.h"
+#include "tests/support/ExampleCabinets.h"
+#include "tests/support/SavedCabinets.h"
+
+namespace trevano {
+
+struct StilecraftTestApp {
+    QTemporaryDir folder;
+    QTemporaryDir job;
+    TestServices doubles{folder.path()};
+    bool ended = false;
+    Stilecraft app{doubles.services(), [this] { ended = true; }};
+
+    QString programFile(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    QString jobFile(const QString& name) const { return QDir(job.path()).filePath(name); }
+
+    // A cabinet of the job folder, saved as Boxdesk saves it.
+    QString saveCabinet(const QString& name, const CabinetRecord& cabinet) const {
+        const QString path = jobFile(name);
+        EXPECT_TRUE(testing::SaveAsBoxdeskDoes(path.toStdString(), cabinet));
+        return path;
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Shows a window and makes it the active one, as a user's click would.
+    static void activate(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+    // Lets posted events (deferred deletes, GotFocus handlers) run.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    static std::vector<std::string> texts(const QStringList& list) {
+        std::vector<std::string> out;
+        for (const QString& s : list) out.push_back(s.toStdString());
+        return out;
+    }
+};
+
+}  // namespace trevano
