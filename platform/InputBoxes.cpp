@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QValidator>
 
 #include "Events.h"
 
@@ -48,6 +49,21 @@ void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag) {
         return false;
     });
 }
+
+namespace {
+
+class TypedLengthLimit final : public QValidator {
+public:
+    TypedLengthLimit(QLineEdit* box, int maxLength) : QValidator(box), max_(maxLength) {}
+    State validate(QString& input, int&) const override { return input.size() <= max_ ? Acceptable : Invalid; }
+
+private:
+    int max_;
+};
+
+}  // namespace
+
+void LimitTypedLength(QLineEdit* box, int maxLength) { box->setValidator(new TypedLengthLimit(box, maxLength)); }
 
 void MoveFocusOnEnter(QWidget* box, std::function<QWidget*()> successor) {
     OnEnterKey(box, [successor = std::move(successor)] {

@@ -39,6 +39,10 @@ void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag);
 // The same rule for one key press, for a box whose KeyDown does more.
 void ApplyFirstKeyToBox(QLineEdit* box, FirstKeyFlag& flag, const QKeyEvent& key);
 
+// A box's maximum length limits what is typed only, as on the old forms: a
+// filling may show a longer text, which is never cut.
+void LimitTypedLength(QLineEdit* box, int maxLength);
+
 // KeyPress of Enter: the focus moves to the successor, asked for at the key
 // press (it may depend on the cabinet type). No successor: nothing happens.
 void MoveFocusOnEnter(QWidget* box, std::function<QWidget*()> successor);

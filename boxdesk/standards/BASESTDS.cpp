@@ -12,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QValidator>
 
 namespace trevano {
 
@@ -26,17 +25,6 @@ constexpr double kButtonTop = kTabTop + kTabHeight + 120, kButtonWidth = 1800, k
 constexpr double kClientHeight = kButtonTop + kButtonHeight + 120;
 
 const QColor kLabelColour = ColorFromBgr(0x00800000);  // dark blue
-
-// A box's maximum length limits what is typed only, as on the old forms: a
-// filling may show a longer text, and it is never cut.
-class TypedLengthLimit final : public QValidator {
-public:
-    TypedLengthLimit(int maxLength, QObject* parent) : QValidator(parent), max_(maxLength) {}
-    State validate(QString& input, int&) const override { return input.size() <= max_ ? Acceptable : Invalid; }
-
-private:
-    int max_;
-};
 
 // A name box selects nothing when it gets the focus, also when Tab brings
 // it there: the caret stays where it was.
@@ -118,7 +106,7 @@ void BASESTDS::buildInput(int index, QWidget* page) {
     if (IsTextInput(in.kind)) {
         const QString design = QString::fromUtf8(in.designText.data(), in.designText.size());
         QLineEdit* edit = in.kind == StandardsInputKind::Name ? new NameBox(design, page) : new QLineEdit(design, page);
-        edit->setValidator(new TypedLengthLimit(in.kind == StandardsInputKind::Name ? 40 : 12, edit));
+        LimitTypedLength(edit, in.kind == StandardsInputKind::Name ? 40 : 12);
         edit->setAlignment(Qt::AlignCenter);
         edit->setFont(EditorFont());
         QPalette boxPal = edit->palette();

@@ -2,7 +2,7 @@
 
 #include "platform/ClassicLook.h"
 #include "stilecraft/kit/StilecraftApp.h"
-#include "stilecraft/kit/TitleStrip.h"
+#include "stilecraft/kit/StilecraftStrip.h"
 
 namespace trevano {
 
@@ -28,7 +28,7 @@ HelpViewerDesign Design() {
 
 PDTEXT::PDTEXT(StilecraftApp& app) : HelpViewer(app.services, Design()) {
     setFixedDialogBorder();
-    Picture5 = MakeTitleStrip(*this, "Picture5", 9510, 675);
+    Picture5 = MakeStilecraftStrip(*this, "Picture5", 9510, 675);
     SSCommand3 = placeNamed(new CommandButton(QStringLiteral("EXIT"), Picture5), "SSCommand3", 7665, 135, 1545, 360);
     Make3DButton(SSCommand3, TimesNewRomanFont(11.25));
     // The strip's EXIT of the job screen, repeated here: it leaves the help

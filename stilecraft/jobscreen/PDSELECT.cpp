@@ -7,7 +7,7 @@
 #include "platform/Events.h"
 #include "platform/InputBoxes.h"
 #include "stilecraft/kit/StilecraftApp.h"
-#include "stilecraft/kit/TitleStrip.h"
+#include "stilecraft/kit/StilecraftStrip.h"
 #include "stilecraft/process/ProcessJob.h"
 
 namespace trevano {
@@ -45,7 +45,7 @@ PDSELECT::PDSELECT(StilecraftApp& app) : app_(app) {
     applyDesign({"PDSELECT", QString::fromLatin1(kStilecraftCaption), kDarkTeal, std::nullopt, 9495, 6825});
     setFixedDialogBorder();
 
-    Picture5 = MakeTitleStrip(*this, "Picture5", 9510, 675);
+    Picture5 = MakeStilecraftStrip(*this, "Picture5", 9510, 675);
     SSCommand3 = placeNamed(new CommandButton(QStringLiteral("EXIT"), Picture5), "SSCommand3", 7665, 135, 1545, 360);
     Make3DButton(SSCommand3, TimesNewRomanFont(11.25));
 
@@ -193,8 +193,8 @@ void PDSELECT::focusJobName() {
 
 void PDSELECT::PROCESS_Click() {
     const std::vector<std::string> entries = ToStrings(picker->entries());
-    if (stilecraft::JobListIsEmpty(entries)) {
-        app_.services.messages.exclamation(Text(stilecraft::kEmptyJobMessage), Text(stilecraft::kEmptyJobTitle));
+    if (JobListIsEmpty(entries)) {
+        app_.services.messages.exclamation(Text(kEmptyJobMessage), Text(kEmptyJobTitle));
         picker->TOPROCESS->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -203,7 +203,7 @@ void PDSELECT::PROCESS_Click() {
     const stilecraft::PanelDoorStandardsRead read = stilecraft::ReadPanelDoorStandardsFile(standardsPath);
     if (read.status == RecordFileStatus::Unreadable) {
         app_.services.messages.exclamation(Text(stilecraft::kStandardsUnreadableMessage),
-                                           Text(stilecraft::kEmptyJobTitle));
+                                           Text(kEmptyJobTitle));
         picker->TOPROCESS->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -5,6 +5,7 @@
 // job of the last PROCESS. Everything starts empty.
 
 #include "common/TextRules.h"  // FirstKeyFlag
+#include "stilecraft/process/ExtraDoorEntry.h"
 #include "stilecraft/process/ProcessJob.h"
 
 namespace trevano {
@@ -19,6 +20,8 @@ struct StilecraftState {
     // Set ("Y") by a key in a box of the extra doors screen; cleared ("N")
     // when a box of the job name, standards or extra doors screens is left.
     FirstKeyFlag FirstKey;
+    // The entry of the extra doors screen; emptied with its boxes.
+    stilecraft::AddedDoorEntry Entry;
     // The job tables, styles and standards of the last PROCESS.
     stilecraft::ProcessedJob Job;
 };

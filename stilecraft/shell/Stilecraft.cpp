@@ -2,17 +2,27 @@
 
 #include <QCoreApplication>
 
+#include "stilecraft/extradoors/INDDOOR.h"
 #include "stilecraft/help/PDTEXT.h"
 #include "stilecraft/jobscreen/PDSELECT.h"
+#include "stilecraft/partslistscreen/CUTLIST.h"
+#include "stilecraft/standards/PANSTDS.h"
 
 namespace trevano {
 
 struct Stilecraft::Windows {
     explicit Windows(Stilecraft& app)
-        : pdselect([&app] { return new PDSELECT(app); }), pdtext([&app] { return new PDTEXT(app); }) {}
+        : pdselect([&app] { return new PDSELECT(app); }),
+          pdtext([&app] { return new PDTEXT(app); }),
+          cutlist([&app] { return new CUTLIST(app); }),
+          panstds([&app] { return new PANSTDS(app); }),
+          inddoor([&app] { return new INDDOOR(app); }) {}
 
     WindowSlot<PDSELECT> pdselect;
     WindowSlot<PDTEXT> pdtext;
+    WindowSlot<CUTLIST> cutlist;
+    WindowSlot<PANSTDS> panstds;
+    WindowSlot<INDDOOR> inddoor;
 };
 
 Stilecraft::Stilecraft(Services services_, std::function<void()> endProgram)
@@ -28,11 +38,22 @@ void Stilecraft::endProgram() { endProgram_(); }
 
 JobScreen& Stilecraft::jobScreen() { return pdselect(); }
 
-void Stilecraft::showPartsList() {}
+void Stilecraft::showPartsList() { cutlist().showNewJob(); }
 
-void Stilecraft::openStandards() {}
+void Stilecraft::openStandards() {
+    // At the job screen's place, not rescaled; the focus on its door stile
+    // width.
+    PANSTDS& standards = panstds();
+    standards.move(pdselect().pos());
+    ShowInFront(standards);
+    standards.box("SDSW")->setFocus(Qt::OtherFocusReason);
+}
 
-void Stilecraft::openExtraDoors() {}
+void Stilecraft::openExtraDoors() {
+    INDDOOR& extra = inddoor();
+    ShowInFront(extra);
+    extra.DOORID->setFocus(Qt::OtherFocusReason);
+}
 
 void Stilecraft::showHelp() {
     PDTEXT& help = pdtext();
@@ -49,6 +70,9 @@ void Stilecraft::showHelp() {
 
 TREVANO_STILECRAFT_WINDOW(PDSELECT, pdselect)
 TREVANO_STILECRAFT_WINDOW(PDTEXT, pdtext)
+TREVANO_STILECRAFT_WINDOW(CUTLIST, cutlist)
+TREVANO_STILECRAFT_WINDOW(PANSTDS, panstds)
+TREVANO_STILECRAFT_WINDOW(INDDOOR, inddoor)
 
 #undef TREVANO_STILECRAFT_WINDOW
 

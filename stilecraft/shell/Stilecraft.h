@@ -12,6 +12,9 @@ namespace trevano {
 
 class PDSELECT;
 class PDTEXT;
+class CUTLIST;
+class PANSTDS;
+class INDDOOR;
 
 class Stilecraft final : public StilecraftApp {
 public:
@@ -32,6 +35,9 @@ public:
     // The windows; each access creates the window when it does not exist.
     PDSELECT& pdselect();
     PDTEXT& pdtext();
+    CUTLIST& cutlist();
+    PANSTDS& panstds();
+    INDDOOR& inddoor();
 
     // A window if it exists now, without creating it.
     template <class W>
@@ -47,5 +53,11 @@ template <>
 PDSELECT* Stilecraft::existing<PDSELECT>() const;
 template <>
 PDTEXT* Stilecraft::existing<PDTEXT>() const;
+template <>
+CUTLIST* Stilecraft::existing<CUTLIST>() const;
+template <>
+PANSTDS* Stilecraft::existing<PANSTDS>() const;
+template <>
+INDDOOR* Stilecraft::existing<INDDOOR>() const;
 
 }  // namespace trevano

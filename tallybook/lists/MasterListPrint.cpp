@@ -7,73 +7,26 @@
 namespace trevano::tallybook {
 namespace {
 
-// Without leading and trailing blanks.
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos) return {};
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
-// The largest whole number not above (width - length) / 2.
-long Centring(long width, std::size_t length) {
-    return static_cast<long>(std::floor((static_cast<double>(width) - static_cast<double>(length)) / 2.0));
-}
-
 struct SectionHeading {
     std::string_view title;
     int column;
 };
 
-class PageWriter {
+// The job list's page writer, with the headings of the master lists'
+// sections.
+class PageWriter : public JobListPageWriter {
 public:
-    PageWriter(const MasterListPrintHeading& heading)
-        : job_(TrimBlanks(heading.jobName)),
-          jobColumn_(static_cast<int>(std::max(1L, Centring(83, job_.size())))),
-          date_(heading.date) {
-        pages_.emplace_back();
-    }
+    explicit PageWriter(const MasterListPrintHeading& heading) : JobListPageWriter(heading.jobName, heading.date) {}
 
-    void Line(PrintLine line) { pages_.back().push_back(std::move(line)); }
-    void Empty(int count = 1) {
-        for (int i = 0; i < count; ++i) Line({});
-    }
-    void NewPage() { pages_.emplace_back(); }
-    void JobName() { Line({{jobColumn_, job_, true}}); }
-
-    // Three empty lines, the job name underlined, the date and "PAGE 1",
-    // and (unless it opens the totals page) two empty lines.
-    void FirstHeader(bool totals = false) {
-        Empty(3);
-        JobName();
-        Line({{10, "Date: " + date_, false}, {65, "PAGE 1", false}});
-        if (!totals) Empty(2);
-    }
     void Section(SectionHeading heading) {
         Line({{heading.column, std::string(heading.title), false}});
         Line({{heading.column, std::string(heading.title.size(), '='), false}});
     }
-    void ColumnTitles() { Line({{10, "Quanity", true}, {30, "Dimension", true}, {55, "Item", true}}); }
     void ColumnHeadings() {
         Empty();
         ColumnTitles();
         Empty();
     }
-    void Continued(int pageNumber) {
-        NewPage();
-        JobName();
-        Line({{10, "CONTINUED", false}, {65, "PAGE  " + std::to_string(pageNumber), false}});
-        Empty(2);
-        ColumnTitles();
-        Empty();
-    }
-
-    std::vector<PrintPage> Take() { return std::move(pages_); }
-
-private:
-    std::vector<PrintPage> pages_;
-    std::string job_;
-    int jobColumn_;
-    std::string date_;
 };
 
 // The heading of the first page, when its section has one.
@@ -113,7 +66,7 @@ std::vector<PrintPage> MasterListPages(const std::vector<std::string>& lines, co
             out.Continued(page + 1);
             ++page;
         }
-        if (TrimBlanks(lines[i]) == "*") {
+        if (TrimmedBlanks(lines[i]) == "*") {
             out.NewPage();
             page = 1;
             start = i;
@@ -125,12 +78,12 @@ std::vector<PrintPage> MasterListPages(const std::vector<std::string>& lines, co
         }
         // A section mark at the very end of a list leaves nothing to print.
         if (i >= n) break;
-        if (TrimBlanks(lines[i]) == "**") {
+        if (TrimmedBlanks(lines[i]) == "**") {
             out.NewPage();
             page = 1;
             start = i;
             i += 1;
-            out.FirstHeader(true);
+            out.FirstHeader(false);  // the totals page: no empty lines after the date
             if (i >= n) break;
         }
         out.Line({{3, lines[i], false}});
@@ -139,18 +92,7 @@ std::vector<PrintPage> MasterListPages(const std::vector<std::string>& lines, co
 }
 
 std::string MasterListExportFile(const std::string& jobName, const std::vector<std::string>& lines) {
-    const std::string_view job = TrimBlanks(jobName);
-    // A job name wider than 80 characters starts in the first column.
-    std::string text(static_cast<std::size_t>(std::max(0L, Centring(80, job.size()))), ' ');
-    text += job;
-    text += '\n';
-    text += std::string(6, ' ') + "Quanity" + std::string(12, ' ') + "Dimension" + std::string(19, ' ') + "Item\n\n";
-    for (const std::string& line : lines) {
-        text += line;
-        text += '\n';
-    }
-    text += "\r\n";
-    return text;
+    return JobListExportFile(jobName, lines);
 }
 
 }  // namespace trevano::tallybook

@@ -6,6 +6,7 @@
 // the next line), print the text; then end the line; a new page between
 // pages; then end the document.
 
+#include "common/JobListOutput.h"
 #include "tallybook/process/JobTables.h"
 
 #include <string>
@@ -13,15 +14,9 @@
 
 namespace trevano::tallybook {
 
-struct PrintItem {
-    int column = 1;
-    std::string text;
-    bool underline = false;
-
-    bool operator==(const PrintItem&) const = default;
-};
-using PrintLine = std::vector<PrintItem>;  // no items: an empty line
-using PrintPage = std::vector<PrintLine>;
+using trevano::PrintItem;
+using trevano::PrintLine;
+using trevano::PrintPage;
 
 struct MasterListPrintHeading {
     std::string jobName;  // the JOBNAME caption; trimmed here

@@ -16,20 +16,6 @@ std::vector<bool> Options(const PDSELECT& s) {
     return {s.DOOROPT->value(), s.DOOROPT2->value(), s.DRWFRNTOPT->value(), s.DRWFRNTOPT2->value(), s.AUTOOPT->value()};
 }
 
-// Standards with every width of doors and fronts set, so the options decide.
-void WriteFullStandards(const StilecraftTestApp& t) {
-    stilecraft::PanelDoorStandards s;
-    s.DoorStileW = s.DoorTopRailW = s.DoorBotRailW = s.DoorCtrStileW = s.DoorCtrRailW = 2.25f;
-    s.FrontStileW = s.FrontTopRailW = s.FrontBotRailW = s.FrontCtrStileW = s.FrontCtrRailW = 2.25f;
-    s.DoorMaxWidth = s.FrontMaxWidth = 18;
-    s.DoorMaxHeight = s.FrontMaxHeight = 30;
-    s.DoorConstruction = s.FrontConstruction = 'R';
-    s.Units = 'F';
-    const auto bytes = stilecraft::EncodePanelDoorStandards(s);
-    StilecraftTestApp::writeFile(t.programFile("PDSTDS.DAT"),
-                                 QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-}
-
 }  // namespace
 
 TEST(JobScreen, StartsOnTheProgramFolderWithTheButtonsOff) {
@@ -133,7 +119,7 @@ TEST(JobScreen, ProcessReadsTheListedCabinetsWithTheChosenStyles) {
     };
     for (const auto& c : cases) {
         StilecraftTestApp t;
-        WriteFullStandards(t);
+        t.writeStandards();
         const QString k1 = t.saveCabinet("K1.CBE", ExampleBaseCabinet(CabinetOverrides{.id = "K1"}));
         PDSELECT& s = t.app.pdselect();
         s.picker->addEntry(k1);
@@ -147,7 +133,7 @@ TEST(JobScreen, ProcessReadsTheListedCabinetsWithTheChosenStyles) {
         EXPECT_EQ(job.styles.DoorStyle, c.doorStyle);
         EXPECT_EQ(job.styles.FrontStyle, c.frontStyle);
         EXPECT_EQ(job.styles.AutoCenterDoors, c.autoCenter);
-        EXPECT_EQ(t.app.state.Working.DoorStileW, 2.25f);
+        EXPECT_EQ(t.app.state.Working.DoorStileW, 2.25f);  // the standards were read
         EXPECT_TRUE(t.doubles.messages.shown.empty());
     }
 }

@@ -12,7 +12,9 @@
 #include <QWidget>
 
 #include "platform/doubles/TestDoubles.h"
+#include "stilecraft/process/PanelDoorStandards.h"
 #include "stilecraft/shell/Stilecraft.h"
+#include "tests/stilecraft_core/ShopStandards.h"
 #include "tests/support/ExampleCabinets.h"
 #include "tests/support/SavedCabinets.h"
 
@@ -33,6 +35,16 @@ struct StilecraftTestApp {
         const QString path = jobFile(name);
         EXPECT_TRUE(testing::SaveAsBoxdeskDoes(path.toStdString(), cabinet));
         return path;
+    }
+    // "PDSTDS.DAT" in the program folder; at first the worked-example
+    // standards, in fractional inches.
+    void writeStandards(stilecraft::PanelDoorStandards standards = PanelStandards()) const {
+        ASSERT_TRUE(stilecraft::WritePanelDoorStandardsFile(programFile("PDSTDS.DAT").toStdString(), standards));
+    }
+    static stilecraft::PanelDoorStandards PanelStandards() {
+        stilecraft::PanelDoorStandards s = stilecraft::testing::ShopStandards();
+        s.Units = 'F';
+        return s;
     }
     static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile f(path);

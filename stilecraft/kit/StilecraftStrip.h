@@ -15,6 +15,6 @@ inline constexpr const char* kStilecraftCaption = "Stilecraft 1.0";
 // Places the strip (the form's picture box `name`) at 0,0 with the given
 // size in twips; its two lines are the labels Label3 and Label4. Buttons of
 // the strip are placed into it by the form.
-QWidget* MakeTitleStrip(Form& form, const char* name, double widthTwips, double heightTwips);
+QWidget* MakeStilecraftStrip(Form& form, const char* name, double widthTwips, double heightTwips);
 
 }  // namespace trevano

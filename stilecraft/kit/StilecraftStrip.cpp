@@ -1,4 +1,4 @@
-#include "TitleStrip.h"
+#include "StilecraftStrip.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -65,7 +65,7 @@ QLabel* Line(QWidget* strip, const QString& text, const QColor& colour) {
 
 }  // namespace
 
-QWidget* MakeTitleStrip(Form& form, const char* name, double widthTwips, double heightTwips) {
+QWidget* MakeStilecraftStrip(Form& form, const char* name, double widthTwips, double heightTwips) {
     auto* strip = new StripPicture(&form);
     strip->widthTwips_ = widthTwips;
     strip->heightTwips_ = heightTwips;

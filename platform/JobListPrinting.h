@@ -1,0 +1,19 @@
+#pragma once
+// Printing a job list's pages (common/JobListOutput.h): the list's font at
+// 12 points, bold; each item underlined as it says, at its tab column; a
+// line end after each line, a new page between pages. The old printer
+// broke a page that runs past the paper by itself; so does this. The
+// caller ends the document.
+
+#include "common/JobListOutput.h"
+
+#include <QString>
+#include <vector>
+
+namespace trevano {
+
+class PrintJob;
+
+void PrintJobListPages(PrintJob& job, const QString& fontName, const std::vector<PrintPage>& pages);
+
+}  // namespace trevano

@@ -1,0 +1,80 @@
+#include "ExtraDoorEntry.h"
+
+#include "BoxRules.h"
+#include "common/CabinetRecord.h"
+#include "common/FileStart.h"
+#include "common/TextRules.h"
+
+
+namespace trevano::stilecraft {
+
+std::optional<std::string_view> CheckEntryToAdd(const AddedDoorEntry& e) {
+    if (TrimmedText(e.AddedID).empty()) return kNeedIdToAdd;
+    if (!(e.NumDoors > 0) && !(e.NumFronts > 0)) return kNeedDoorsOrFronts;
+    if (e.NumDoors > 0 && (e.DoorHeight <= 0 || e.DoorWidth <= 0)) return kNeedDoorSizes;
+    if (e.NumFronts > 0 && (e.FrontHeight <= 0 || e.FrontWidth <= 0)) return kNeedFrontSizes;
+    // A negative count passes the checks above when the other count is good;
+    // PROCESS would list no doors or fronts for it.
+    if (e.NumDoors < 0 || e.NumFronts < 0) return kNegativeCount;
+    return std::nullopt;
+}
+
+std::string AddedDoorFileName(const AddedDoorEntry& entry) { return TrimmedText(entry.AddedID) + ".CDD"; }
+
+AddedDoorRecord RecordOf(const AddedDoorEntry& e) {
+    AddedDoorRecord r;
+    SetText(r.AddedID, e.AddedID);
+    r.NumDoors = e.NumDoors;
+    r.NumFronts = e.NumFronts;
+    r.DoorHeight = e.DoorHeight;
+    r.DoorWidth = e.DoorWidth;
+    r.FrontHeight = e.FrontHeight;
+    r.FrontWidth = e.FrontWidth;
+    return r;
+}
+
+bool FileHoldsRecord(const std::filesystem::path& file, const AddedDoorRecord& record) {
+    AddedDoorRecordBytes onFile{};
+    const FileStartRead read = ReadFileStart(file, onFile);
+    return read.status == RecordFileStatus::Ok && read.size == onFile.size() && onFile == EncodeAddedDoorRecord(record);
+}
+
+namespace {
+
+std::optional<float> Number(const std::string& text) { return ParseInchFraction(text); }
+
+// A count box: its number as a whole count, when it is one.
+std::optional<std::int16_t> Count(const std::string& text) {
+    const std::optional<float> value = Number(text);
+    return value ? WholeCount(*value) : std::nullopt;
+}
+
+}  // namespace
+
+EntryToSave ReadEntryToSave(const EntryBoxTexts& boxes) {
+    const std::string id = TrimmedText(boxes.id);
+    if (id.empty()) return {std::nullopt, kNeedIdToSave};
+    AddedDoorRecord r;
+    SetText(r.AddedID, id);
+    const auto count = [](const std::string& text, std::int16_t& into) -> std::optional<std::string_view> {
+        const std::optional<std::int16_t> n = Count(text);
+        if (!n) return kNeedDoorsOrFronts;
+        if (*n < 0) return kNegativeCount;
+        into = *n;
+        return std::nullopt;
+    };
+    const auto size = [](const std::string& text, float& into, std::string_view message) {
+        const std::optional<float> value = Number(text);
+        if (value) into = *value;
+        return value ? std::optional<std::string_view>() : std::optional<std::string_view>(message);
+    };
+    for (const std::optional<std::string_view>& failed :
+         {count(boxes.numDoors, r.NumDoors), size(boxes.doorWidth, r.DoorWidth, kNeedDoorSizes),
+          size(boxes.doorHeight, r.DoorHeight, kNeedDoorSizes), count(boxes.numFronts, r.NumFronts),
+          size(boxes.frontHeight, r.FrontHeight, kNeedFrontSizes),
+          size(boxes.frontWidth, r.FrontWidth, kNeedFrontSizes)})
+        if (failed) return {std::nullopt, *failed};
+    return {r, {}};
+}
+
+}  // namespace trevano::stilecraft
