@@ -5,10 +5,10 @@
 // broke a page that runs past the paper by itself; so does this. The
 // caller ends the document.
 
-#include "common/JobListOutput.h"
-
 #include <QString>
 #include <vector>
+
+#include "common/JobListOutput.h"
 
 namespace trevano {
 

@@ -1,17 +1,17 @@
 #include "BASESTDS.h"
 
+#include <QCloseEvent>
+#include <QFocusEvent>
+
 #include "boxdesk/kit/BoxdeskArt.h"
 #include "boxdesk/kit/BoxdeskLook.h"
 #include "boxdesk/kit/InputBoxRules.h"
 #include "boxdesk/kit/InputScreen.h"
 #include "boxdesk/kit/ShopStandardsFile.h"
-#include "platform/TitleStrip.h"
 #include "boxdesk/logic/SaveShopStandards.h"
 #include "platform/Events.h"
+#include "platform/TitleStrip.h"
 #include "platform/Twips.h"
-
-#include <QCloseEvent>
-#include <QFocusEvent>
 
 namespace trevano {
 

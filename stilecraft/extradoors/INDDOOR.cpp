@@ -1,5 +1,10 @@
 #include "INDDOOR.h"
 
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QShowEvent>
+
 #include "platform/ClassicLook.h"
 #include "platform/Events.h"
 #include "platform/InputBoxes.h"
@@ -8,11 +13,6 @@
 #include "stilecraft/kit/StilecraftApp.h"
 #include "stilecraft/process/BoxRules.h"
 #include "stilecraft/process/ExtraDoorEntry.h"
-
-#include <QCloseEvent>
-#include <QDir>
-#include <QKeyEvent>
-#include <QShowEvent>
 
 namespace trevano {
 
@@ -25,8 +25,8 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
     // The designed 4920 x 4635 leaves &SAVE and the calculator under the
     // frame; the window is made just large enough to hold them.
-    applyDesign({"INDDOOR", QStringLiteral("Add Additional Doors and/or Drawer Fronts"), kDarkTeal, std::nullopt,
-                 5010, 5010});
+    applyDesign(
+        {"INDDOOR", QStringLiteral("Add Additional Doors and/or Drawer Fronts"), kDarkTeal, std::nullopt, 5010, 5010});
     setFixedDialogBorder();
     setWindowModality(Qt::ApplicationModal);
 
@@ -73,7 +73,8 @@ INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
          }},
         {NUMDOORS, INDWIDTH,
          [this, &state] {
-             const stilecraft::LeftCount left = stilecraft::LeaveDoorCountBox(NUMDOORS->text().toStdString(), state.UnitsCode);
+             const stilecraft::LeftCount left =
+                 stilecraft::LeaveDoorCountBox(NUMDOORS->text().toStdString(), state.UnitsCode);
              state.Entry.NumDoors = left.count;
              NUMDOORS->setText(Text(left.text));
          }},
@@ -89,7 +90,8 @@ INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
         {INDFWIDTH, AddInd, size(INDFWIDTH, &stilecraft::AddedDoorEntry::FrontWidth)},
     };
     for (const auto& r : rules) {
-        WireEntryBox(r.box, [next = r.next] { return next; }, r.rule, state.FirstKey);
+        WireEntryBox(
+            r.box, [next = r.next] { return next; }, r.rule, state.FirstKey);
         // The first key after a box was left empties a filled box. Only a key
         // that changes the text counts, and Enter, which then moves on (so
         // Enter as the first key stores an empty box); a key that types
@@ -108,8 +110,8 @@ INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
     connect(SSCommand2, &QPushButton::clicked, this,
             [this] { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); });
 
-    QWidget* order[] = {DOORID, NUMDOORS, INDWIDTH, INDHEIGHT, NUMFRONTS, INDFHEIGHT, INDFWIDTH, AddInd, SAVE, CANCEL,
-                        SSCommand2};
+    QWidget* order[] = {DOORID,    NUMDOORS, INDWIDTH, INDHEIGHT, NUMFRONTS, INDFHEIGHT,
+                        INDFWIDTH, AddInd,   SAVE,     CANCEL,    SSCommand2};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     // Load: rescaled to the screen; the first key will empty a filled box.
@@ -149,7 +151,8 @@ void INDDOOR::AddInd_Click() {
     // Writing a different entry under a name the job lists already would
     // change that entry behind the user's back.
     const QStringList job = app_.jobScreen().jobEntries();
-    const bool listed = std::any_of(job.begin(), job.end(), [&file](const QString& e) { return TrimBlanks(e) == file; });
+    const bool listed =
+        std::any_of(job.begin(), job.end(), [&file](const QString& e) { return TrimBlanks(e) == file; });
     if (listed && !stilecraft::FileHoldsRecord(file.toStdString(), record)) {
         app_.services.messages.exclamation(Text(stilecraft::kIdAlreadyInJob));
         return;
@@ -182,7 +185,8 @@ void INDDOOR::SAVE_Click() {
                      dialog_flags::LongNames;
     const std::optional<QString> chosen = app_.CmDialog1.showSave(app_.services.dialog);
     if (!chosen || chosen->isEmpty()) return;
-    if (!stilecraft::WriteAddedDoorFile(chosen->toStdString(), *read.record)) ReportFileNotSaved(app_.services.messages);
+    if (!stilecraft::WriteAddedDoorFile(chosen->toStdString(), *read.record))
+        ReportFileNotSaved(app_.services.messages);
 }
 
 void INDDOOR::CANCEL_Click() {

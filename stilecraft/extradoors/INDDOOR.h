@@ -5,10 +5,10 @@
 // program folder and listed in TOPROCESS) or saved to a file the user
 // chooses (&SAVE).
 
+#include <QLineEdit>
+
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
-
-#include <QLineEdit>
 
 namespace trevano {
 

@@ -202,8 +202,7 @@ void PDSELECT::PROCESS_Click() {
         app_.services.paths.existingFile(Text(stilecraft::kPanelDoorStandardsFileName)).toStdString();
     const stilecraft::PanelDoorStandardsRead read = stilecraft::ReadPanelDoorStandardsFile(standardsPath);
     if (read.status == RecordFileStatus::Unreadable) {
-        app_.services.messages.exclamation(Text(stilecraft::kStandardsUnreadableMessage),
-                                           Text(kEmptyJobTitle));
+        app_.services.messages.exclamation(Text(stilecraft::kStandardsUnreadableMessage), Text(kEmptyJobTitle));
         picker->TOPROCESS->setFocus(Qt::OtherFocusReason);
         return;
     }

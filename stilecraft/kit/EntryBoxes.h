@@ -5,12 +5,12 @@
 // box's successor, and what every box does when it is left: its own rule,
 // then the first-key flag cleared.
 
-#include "common/TextRules.h"  // FirstKeyFlag
-
 #include <QLabel>
 #include <QLineEdit>
 #include <cstdint>
 #include <functional>
+
+#include "common/TextRules.h"  // FirstKeyFlag
 
 namespace trevano {
 
@@ -18,11 +18,11 @@ class Form;
 
 struct EntryBoxDesign {
     const char* name;
-    double left, top;    // the box, in its container
+    double left, top;  // the box, in its container
     QString caption;
     double captionLeft;  // the caption's left; it ends just before the box
     std::uint32_t captionColour;
-    int typedLimit;      // characters that may be typed
+    int typedLimit;  // characters that may be typed
 };
 
 // The box and its caption, placed in the container.

@@ -2,8 +2,8 @@
 
 namespace trevano::stilecraft {
 
-std::vector<PrintPage> PartsListPages(const std::vector<std::string>& lines, bool masterList,
-                                      std::string_view jobName, const std::string& date) {
+std::vector<PrintPage> PartsListPages(const std::vector<std::string>& lines, bool masterList, std::string_view jobName,
+                                      const std::string& date) {
     JobListPageWriter out(jobName, date);
     out.FirstHeader();
     out.ColumnTitles();

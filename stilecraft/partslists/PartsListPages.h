@@ -12,15 +12,15 @@
 // 42 list lines. When the mark falls where a page break is due, a page
 // carrying only its continuation heading comes first.
 
-#include "common/JobListOutput.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/JobListOutput.h"
+
 namespace trevano::stilecraft {
 
-std::vector<PrintPage> PartsListPages(const std::vector<std::string>& lines, bool masterList,
-                                      std::string_view jobName, const std::string& date);
+std::vector<PrintPage> PartsListPages(const std::vector<std::string>& lines, bool masterList, std::string_view jobName,
+                                      const std::string& date);
 
 }  // namespace trevano::stilecraft

@@ -54,13 +54,14 @@ CUTLIST::CUTLIST(StilecraftApp& app) : app_(app) {
     Make3DButton(RETURN, TimesNewRomanFont(11.25));
 
     const QFont courier = CourierNewFont(9.75);
-    DATE = placeNamed(Caption(QStringLiteral("DATE"), this, kBrightBlue), "DATE", 570, 795, 1515, 300, ControlKind::Label);
+    DATE =
+        placeNamed(Caption(QStringLiteral("DATE"), this, kBrightBlue), "DATE", 570, 795, 1515, 300, ControlKind::Label);
     JOBNAME = placeNamed(Caption(QStringLiteral("JOB NAME"), this, kDarkTeal), "JOBNAME", 3120, 795, 3255, 300,
                          ControlKind::Label);
     for (QLabel* l : {DATE, JOBNAME}) l->setAlignment(Qt::AlignCenter);
-    DIMENSION = placeNamed(Caption(QStringLiteral("       QUANITY             DIMENSION                 ITEM"), this,
-                                   kNavy),
-                           "DIMENSION", 570, 1155, 8370, 255, ControlKind::Label);
+    DIMENSION =
+        placeNamed(Caption(QStringLiteral("       QUANITY             DIMENSION                 ITEM"), this, kNavy),
+                   "DIMENSION", 570, 1155, 8370, 255, ControlKind::Label);
     for (QLabel* l : {DATE, JOBNAME, DIMENSION}) setControlFont(l, courier);
 
     const auto list = [this, &courier](const char* name, double left, double height) {

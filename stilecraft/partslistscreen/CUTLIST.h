@@ -4,11 +4,11 @@
 // PROCESS, one at a time, switches between them, saves the visible one as
 // text and prints it, and returns to the job screen.
 
-#include "platform/CommandButton.h"
-#include "platform/Form.h"
-
 #include <QLabel>
 #include <QListWidget>
+
+#include "platform/CommandButton.h"
+#include "platform/Form.h"
 
 namespace trevano {
 
@@ -19,13 +19,13 @@ class CUTLIST : public Form {
 public:
     explicit CUTLIST(StilecraftApp& app);
 
-    QWidget* Picture6 = nullptr;       // the title strip
+    QWidget* Picture6 = nullptr;  // the title strip
     CommandButton* RETURN = nullptr;
     QLabel* DATE = nullptr;
     QLabel* JOBNAME = nullptr;
     QLabel* DIMENSION = nullptr;
-    QListWidget* ICUTLIST = nullptr;   // the per-cabinet list
-    QListWidget* MCUTLIST = nullptr;   // the master list
+    QListWidget* ICUTLIST = nullptr;    // the per-cabinet list
+    QListWidget* MCUTLIST = nullptr;    // the master list
     CommandButton* Command1 = nullptr;  // MASTER CUTLIST / DOOR CUTLIST
     CommandButton* Command2 = nullptr;  // SAVE AS TEXT
     CommandButton* PRINT = nullptr;     // PRINT CUTLIST

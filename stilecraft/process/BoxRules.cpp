@@ -1,9 +1,9 @@
 #include "BoxRules.h"
 
-#include "common/TextRules.h"
-
 #include <cmath>
 #include <limits>
+
+#include "common/TextRules.h"
 
 namespace trevano::stilecraft {
 
@@ -71,10 +71,10 @@ PanelDoorStandards StandardsForSaving(const PanelDoorStandards& working, int uni
     // A value whose decimal form cannot be read back keeps its value.
     const auto rounded = [](float value) { return ParseInchFraction(DecimalText(value)).value_or(value); };
     PanelDoorStandards s = working;
-    for (float* value : {&s.DoorStileW, &s.DoorTopRailW, &s.DoorBotRailW, &s.DoorCtrStileW, &s.DoorCtrRailW,
-                         &s.FrontStileW, &s.FrontTopRailW, &s.FrontBotRailW, &s.FrontCtrStileW, &s.FrontCtrRailW,
-                         &s.CutterDepth, &s.PanelClearance, &s.DoorMaxWidth, &s.DoorMaxHeight, &s.FrontMaxWidth,
-                         &s.FrontMaxHeight})
+    for (float* value :
+         {&s.DoorStileW, &s.DoorTopRailW, &s.DoorBotRailW, &s.DoorCtrStileW, &s.DoorCtrRailW, &s.FrontStileW,
+          &s.FrontTopRailW, &s.FrontBotRailW, &s.FrontCtrStileW, &s.FrontCtrRailW, &s.CutterDepth, &s.PanelClearance,
+          &s.DoorMaxWidth, &s.DoorMaxHeight, &s.FrontMaxWidth, &s.FrontMaxHeight})
         *value = rounded(*value);
     s.Units = UnitsOfChoice(unitsChoice);
     return s;

@@ -4,12 +4,12 @@
 // are UTF-8; the units code is 'F' for fractional inches, anything else
 // (decimal inches, millimetres, or none yet) reads and shows decimals.
 
-#include "PanelDoorStandards.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "PanelDoorStandards.h"
 
 namespace trevano::stilecraft {
 
@@ -57,9 +57,9 @@ std::string ShownValue(float value, char unitsCode);
 
 // The units list of the standards screen: "Decimal Inches" (0),
 // "Fractional Inches" (1), "Metrics" (2).
-char UnitsOfChoice(int index);   // 'D', 'F', anything else 'M'
-int ChoiceOfUnits(char units);   // 'D' 0, 'F' 1, anything else 2
-char ShownUnits(char units);     // 'D', 'F', anything else 'M'
+char UnitsOfChoice(int index);  // 'D', 'F', anything else 'M'
+int ChoiceOfUnits(char units);  // 'D' 0, 'F' 1, anything else 2
+char ShownUnits(char units);    // 'D', 'F', anything else 'M'
 
 // The record SAVE STANDARDS writes: every dimension as its decimal form read
 // back (so at most seven significant digits survive), the working

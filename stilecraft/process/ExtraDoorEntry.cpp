@@ -5,7 +5,6 @@
 #include "common/FileStart.h"
 #include "common/TextRules.h"
 
-
 namespace trevano::stilecraft {
 
 std::optional<std::string_view> CheckEntryToAdd(const AddedDoorEntry& e) {

@@ -4,13 +4,13 @@
 // writes it into the folder TEMPADD under the program folder; &SAVE reads
 // the screen's boxes into a record for a file the user chooses.
 
-#include "AddedDoorRecord.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "AddedDoorRecord.h"
 
 namespace trevano::stilecraft {
 

@@ -1,5 +1,9 @@
 #include "PANSTDS.h"
 
+#include <QCloseEvent>
+#include <QLabel>
+#include <QShowEvent>
+
 #include "platform/ClassicLook.h"
 #include "platform/Events.h"
 #include "platform/InputBoxes.h"
@@ -9,10 +13,6 @@
 #include "stilecraft/kit/StilecraftStrip.h"
 #include "stilecraft/process/BoxRules.h"
 #include "stilecraft/process/ProcessJob.h"
-
-#include <QCloseEvent>
-#include <QLabel>
-#include <QShowEvent>
 
 namespace trevano {
 
@@ -52,6 +52,8 @@ const StandardsBox kBoxes[PANSTDS::kBoxCount] = {
     {"SPANRELIEF", Miscellaneous, 2295, 885, "Pannel Clearance-:", &PanelDoorStandards::PanelClearance, "EDITSTNDS"},
 };
 
+constexpr double kFrameWidth = 9255;
+
 // A caption's width: its characters in Courier New 9.75, and a little room.
 double CaptionWidth(const char* caption) { return std::strlen(caption) * 120.0 + 60; }
 
@@ -75,11 +77,12 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
     SSCommand2->setIconSize(QSize(40, 26));
     SSCommand2->setToolTip(QStringLiteral("Calculator"));
 
-    // The three frames, each titled across its top.
+    // The three frames, each titled across its top; they keep the margin of
+    // their left edge on the right too (as designed they ran past it).
     const auto frame = [this](const char* name, double top, double height, const char* titleName, const char* title) {
-        QWidget* f = placeNamed(new SunkenPanel(this, kLightGrey), name, 60, top, 9375, height);
-        placeNamed(HeadingLabel(QString::fromLatin1(title), f, CourierNewFont(9.75), kNavy, kLightGrey), titleName,
-                   0, 0, 9375, 285, ControlKind::Label);
+        QWidget* f = placeNamed(new SunkenPanel(this, kLightGrey), name, 60, top, kFrameWidth, height);
+        placeNamed(HeadingLabel(QString::fromLatin1(title), f, CourierNewFont(9.75), kNavy, kLightGrey), titleName, 0,
+                   0, kFrameWidth, 285, ControlKind::Label);
         return f;
     };
     QWidget* frames[] = {frame("Picture1", 750, 2025, "Label6", "DOOR STANDARDS"),
@@ -88,16 +91,15 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
 
     for (int i = 0; i < kBoxCount; ++i) {
         const StandardsBox& b = kBoxes[i];
-        boxes[i] = AddEntryBox(*this, frames[b.frame],
-                               {b.name, b.left, b.top, QString::fromLatin1(b.caption),
-                                b.left - CaptionWidth(b.caption), kNavy, 8});
+        boxes[i] = AddEntryBox(
+            *this, frames[b.frame],
+            {b.name, b.left, b.top, QString::fromLatin1(b.caption), b.left - CaptionWidth(b.caption), kNavy, 8});
     }
 
     // The constructions, each pair in its own container.
     const auto pair = [this](QWidget* frame, const char* container, double left, double top, double firstTop,
-                             const char* first, const char* firstCaption, const char* second,
-                             const char* secondCaption, OptionButton*& a, CommandButton*& aCaption, OptionButton*& b,
-                             CommandButton*& bCaption) {
+                             const char* first, const char* firstCaption, const char* second, const char* secondCaption,
+                             OptionButton*& a, CommandButton*& aCaption, OptionButton*& b, CommandButton*& bCaption) {
         QWidget* box = placeNamed(new QWidget(frame), container, left, top, 4725, 345);
         a = placeNamed(new OptionButton(box), first, 0, firstTop, 240, 270);
         aCaption = placeNamed(new CommandButton(QStringLiteral("Rails Between Stiles"), box), firstCaption, 280, 20,
@@ -111,10 +113,10 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
         InvertOnClick(bCaption, b);
         a->setValue(true);
     };
-    pair(frames[Doors], "Picture3", 4395, 450, 40, "DOOROPT", "DOORS", "DOOROPT2", "DOORS2", DOOROPT, DOORS,
-         DOOROPT2, DOORS2);
-    pair(frames[Fronts], "Picture4", 4410, 420, 60, "FRONTOPT", "Command2", "FRONTOPT2", "Command1", FRONTOPT,
-         Command2, FRONTOPT2, Command1);
+    pair(frames[Doors], "Picture3", 4395, 450, 40, "DOOROPT", "DOORS", "DOOROPT2", "DOORS2", DOOROPT, DOORS, DOOROPT2,
+         DOORS2);
+    pair(frames[Fronts], "Picture4", 4410, 420, 60, "FRONTOPT", "Command2", "FRONTOPT2", "Command1", FRONTOPT, Command2,
+         FRONTOPT2, Command1);
     // "Rails Between Stiles" of the doors inverts whenever it gets the
     // focus; a click on it still ends with it set.
     DOOROPT->setInvertsOnFocus(true);
@@ -123,15 +125,17 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
                                "Label53", 4245, 555, 3000, 270, ControlKind::Label);
     setControlFont(Label53, CourierNewFont(9.75, false));
     SetForeColor(Label53, kBrightBlue);
-    DimsType = placeNamed(new QComboBox(frames[Miscellaneous]), "DimsType", 7305, 518, 1920, 315,
-                          ControlKind::DropDownCombo);
-    DimsType->addItems({QStringLiteral("Decimal Inches"), QStringLiteral("Fractional Inches"), QStringLiteral("Metrics")});
+    DimsType =
+        placeNamed(new QComboBox(frames[Miscellaneous]), "DimsType", 7305, 518, 1920, 315, ControlKind::DropDownCombo);
+    DimsType->addItems(
+        {QStringLiteral("Decimal Inches"), QStringLiteral("Fractional Inches"), QStringLiteral("Metrics")});
     Label53->setBuddy(DimsType);
 
     CANCEL = placeNamed(new CommandButton(QStringLiteral("RETURN"), this), "CANCEL", 315, 6390, 1965, 300);
     setControlFont(CANCEL, CourierNewFont(9.75));
     CANCEL->setShortcut(Qt::Key_Escape);
-    EDITSTNDS = placeNamed(new CommandButton(QStringLiteral("SAVE STANDARDS"), this), "EDITSTNDS", 7215, 6390, 1965, 300);
+    EDITSTNDS =
+        placeNamed(new CommandButton(QStringLiteral("SAVE STANDARDS"), this), "EDITSTNDS", 7215, 6390, 1965, 300);
     setControlFont(EDITSTNDS, CourierNewFont(9.75));
 
     for (int i = 0; i < kBoxCount; ++i) {
@@ -140,7 +144,8 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
         WireEntryBox(
             edit, [this, &b] { return findChild<QWidget*>(QString::fromLatin1(b.next)); },
             [this, edit, &b] {
-                const stilecraft::LeftBox left = stilecraft::LeaveSizeBox(edit->text().toStdString(), app_.state.UnitsCode);
+                const stilecraft::LeftBox left =
+                    stilecraft::LeaveSizeBox(edit->text().toStdString(), app_.state.UnitsCode);
                 app_.state.Working.*b.field = left.value;
                 edit->setText(Text(left.text));
             },
@@ -153,17 +158,19 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
     OnEnterKey(DimsType, [this] { EDITSTNDS->setFocus(Qt::OtherFocusReason); });
 
     connect(SSCommand1, &QPushButton::clicked, this, [this] { app_.showHelp(); });
-    connect(SSCommand2, &QPushButton::clicked, this, [this] { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); });
+    connect(SSCommand2, &QPushButton::clicked, this,
+            [this] { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); });
     connect(CANCEL, &QPushButton::clicked, this, &PANSTDS::CANCEL_Click);
     connect(EDITSTNDS, &QPushButton::clicked, this, &PANSTDS::EDITSTNDS_Click);
 
     // Tab follows the Enter chain, then the list, the buttons and the
     // constructions.
     QWidget* previous = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5], boxes[6], DOOROPT, DOORS, DOOROPT2, DOORS2,
-             boxes[7], boxes[8], boxes[9], boxes[10], boxes[11], boxes[12], boxes[13], FRONTOPT, Command2, FRONTOPT2,
-             Command1, boxes[14], boxes[15], DimsType, EDITSTNDS, CANCEL, SSCommand1, SSCommand2}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{boxes[0], boxes[1],  boxes[2],  boxes[3],   boxes[4],  boxes[5],
+                                                      boxes[6], DOOROPT,   DOORS,     DOOROPT2,   DOORS2,    boxes[7],
+                                                      boxes[8], boxes[9],  boxes[10], boxes[11],  boxes[12], boxes[13],
+                                                      FRONTOPT, Command2,  FRONTOPT2, Command1,   boxes[14], boxes[15],
+                                                      DimsType, EDITSTNDS, CANCEL,    SSCommand1, SSCommand2}) {
         if (previous) setTabOrder(previous, w);
         previous = w;
     }

@@ -5,13 +5,13 @@
 // showing, and each successful save, reads the file again and shows every
 // box in the file's units (typing that has not left its box is replaced).
 
-#include "platform/CommandButton.h"
-#include "platform/Form.h"
-#include "platform/OptionButton.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <array>
+
+#include "platform/CommandButton.h"
+#include "platform/Form.h"
+#include "platform/OptionButton.h"
 
 namespace trevano {
 
@@ -27,15 +27,15 @@ public:
     CommandButton* SSCommand2 = nullptr;  // the calculator
     OptionButton* DOOROPT = nullptr;      // Rails Between Stiles (doors)
     CommandButton* DOORS = nullptr;
-    OptionButton* DOOROPT2 = nullptr;     // Stiles Between Rails (doors)
+    OptionButton* DOOROPT2 = nullptr;  // Stiles Between Rails (doors)
     CommandButton* DOORS2 = nullptr;
-    OptionButton* FRONTOPT = nullptr;     // Rails Between Stiles (fronts)
+    OptionButton* FRONTOPT = nullptr;  // Rails Between Stiles (fronts)
     CommandButton* Command2 = nullptr;
-    OptionButton* FRONTOPT2 = nullptr;    // Stiles Between Rails (fronts)
+    OptionButton* FRONTOPT2 = nullptr;  // Stiles Between Rails (fronts)
     CommandButton* Command1 = nullptr;
-    QComboBox* DimsType = nullptr;        // Decimal Inches, Fractional Inches, Metrics
-    CommandButton* CANCEL = nullptr;      // RETURN
-    CommandButton* EDITSTNDS = nullptr;   // SAVE STANDARDS
+    QComboBox* DimsType = nullptr;       // Decimal Inches, Fractional Inches, Metrics
+    CommandButton* CANCEL = nullptr;     // RETURN
+    CommandButton* EDITSTNDS = nullptr;  // SAVE STANDARDS
 
     // The sixteen value boxes, in the order of their table.
     static constexpr int kBoxCount = 16;

@@ -6,11 +6,11 @@
 // the next line), print the text; then end the line; a new page between
 // pages; then end the document.
 
-#include "common/JobListOutput.h"
-#include "tallybook/process/JobTables.h"
-
 #include <string>
 #include <vector>
+
+#include "common/JobListOutput.h"
+#include "tallybook/process/JobTables.h"
 
 namespace trevano::tallybook {
 

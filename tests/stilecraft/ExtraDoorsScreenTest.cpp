@@ -1,12 +1,12 @@
 // The extra doors and fronts screen: modal over the job screen; the box
 // rules and the first key; &ADD's checks, file and job line; &SAVE through
 // the dialog; RETURN and the window box.
+#include <gtest/gtest.h>
+
 #include "stilecraft/extradoors/INDDOOR.h"
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/process/AddedDoorRecord.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
-
-#include <gtest/gtest.h>
 
 using namespace trevano;
 
@@ -31,8 +31,8 @@ struct ExtraDoors {
     }
     // An entry typed box by box: id, doors, door width, height, fronts, front height, length.
     void enter(const QStringList& texts) {
-        QLineEdit* boxes[] = {d->DOORID, d->NUMDOORS, d->INDWIDTH, d->INDHEIGHT, d->NUMFRONTS, d->INDFHEIGHT,
-                              d->INDFWIDTH};
+        QLineEdit* boxes[] = {d->DOORID,    d->NUMDOORS,   d->INDWIDTH, d->INDHEIGHT,
+                              d->NUMFRONTS, d->INDFHEIGHT, d->INDFWIDTH};
         for (int i = 0; i < texts.size(); ++i) {
             boxes[i]->clear();
             type(boxes[i], texts[i]);
@@ -186,8 +186,7 @@ TEST(ExtraDoorsScreen, TheFirstKeyReplacesAFilledBoxButKeysThatTypeNothingDoNot)
     f.enter({"A1", "2", "15"});
     // Back into the width: arrows and Home move the cursor and keep the value.
     f.d->INDWIDTH->setFocus(Qt::BacktabFocusReason);
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift})
-        QTest::keyClick(f.d->INDWIDTH, key);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift}) QTest::keyClick(f.d->INDWIDTH, key);
     EXPECT_EQ(f.d->INDWIDTH->text(), "15");
     QTest::keyClick(f.d->INDWIDTH, Qt::Key_End);
     QTest::keyClicks(f.d->INDWIDTH, "9");  // the first key that types replaces the text

@@ -1,14 +1,14 @@
 // The parts list screen: PROCESS on cabinets saved by Boxdesk reaches it;
 // the toggle, the text export, the printed pages, RETURN, and a new PROCESS
 // while it is open.
+#include <gtest/gtest.h>
+
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/partslists/CabinetPartsList.h"
 #include "stilecraft/partslists/MasterPartsList.h"
 #include "stilecraft/partslistscreen/CUTLIST.h"
 #include "stilecraft/process/PanelDoorStandards.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
-
-#include <gtest/gtest.h>
 
 using namespace trevano;
 using trevano::testing::CabinetOverrides;
@@ -94,7 +94,7 @@ TEST(PartsListScreen, TheToggleRebuildsEachListAndNamesTheOther) {
 TEST(PartsListScreen, SaveAsTextWritesTheVisibleListThroughTheDialog) {
     ProcessedJob j;
     CUTLIST& c = j.list();
-    c.Command1->click();  // the master list
+    c.Command1->click();                        // the master list
     const QString file = j.t.jobFile("SMITH");  // typed without ".txt": written so
     j.t.doubles.dialog.answers = {file};
     c.Command2->click();
@@ -107,7 +107,8 @@ TEST(PartsListScreen, SaveAsTextWritesTheVisibleListThroughTheDialog) {
     EXPECT_TRUE(used.defaultExt.isEmpty());
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    std::string expected = std::string(33, ' ') + "SMITH KITCHEN\n      Quanity            Dimension                   Item\n\n";
+    std::string expected =
+        std::string(33, ' ') + "SMITH KITCHEN\n      Quanity            Dimension                   Item\n\n";
     for (const std::string& line : stilecraft::MPARTSLIST(j.t.app.state.Job)) expected += line + "\n";
     expected += "\r\n";
     EXPECT_EQ(f.readAll().toStdString(), expected);

@@ -1,12 +1,12 @@
 // The panel-door standards screen: opening at the job screen's place, the
 // field rule through the boxes in both units, the units list, the
 // constructions, saving, and going back.
-#include "stilecraft/jobscreen/PDSELECT.h"
+#include <gtest/gtest.h>
+
 #include "stilecraft/help/PDTEXT.h"
+#include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/standards/PANSTDS.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
-
-#include <gtest/gtest.h>
 
 using namespace trevano;
 
@@ -102,8 +102,8 @@ TEST(StandardsScreen, TheFieldRuleInBothUnits) {
 
 TEST(StandardsScreen, EnterWalksTheBoxesAndEndsOnSave) {
     StandardsScreen f;
-    const char* chain[] = {"SDSW", "SDTRW", "SDBRW", "SDCSW", "SDMAXWDTH", "SDMAXHGT", "SDCRW", "SFSW",
-                           "SFTRW", "SFBRW", "SFCSW", "SFMAXWDTH", "SFMAXHEIGHT", "SFCRW", "SCUTDPTH", "SPANRELIEF"};
+    const char* chain[] = {"SDSW",  "SDTRW", "SDBRW", "SDCSW",     "SDMAXWDTH",   "SDMAXHGT", "SDCRW",    "SFSW",
+                           "SFTRW", "SFBRW", "SFCSW", "SFMAXWDTH", "SFMAXHEIGHT", "SFCRW",    "SCUTDPTH", "SPANRELIEF"};
     f.s->box("SDSW")->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 0; i < std::size(chain); ++i) {
         ASSERT_TRUE(f.s->box(chain[i])->hasFocus()) << chain[i];

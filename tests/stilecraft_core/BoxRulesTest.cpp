@@ -1,9 +1,9 @@
 // What a box of the standards and extra doors screens stores and shows when
 // it is left, in fractional and decimal units; the counts; the id; the
 // rounding of a save.
-#include "stilecraft/process/BoxRules.h"
-
 #include <gtest/gtest.h>
+
+#include "stilecraft/process/BoxRules.h"
 
 using namespace trevano::stilecraft;
 
@@ -53,12 +53,9 @@ TEST(CountRules, RoundHalvesToEvenAndKeepTheirTexts) {
         std::int16_t fronts;
         const char* frontsShown;
     } cases[] = {
-        {"2.5", 'D', 2, "2.5", 2, " 2"},
-        {"3.5", 'D', 4, "3.5", 4, " 4"},
-        {"2", 'F', 2, " 2", 2, " 2"},
-        {"2 1/2", 'F', 2, "2 1/2", 212, " 212"},  // the front count keeps digits only
-        {"", 'D', 0, "", 0, " 0"},
-        {"-1", 'D', -1, "-1", -1, "-1"},
+        {"2.5", 'D', 2, "2.5", 2, " 2"},  {"3.5", 'D', 4, "3.5", 4, " 4"},
+        {"2", 'F', 2, " 2", 2, " 2"},     {"2 1/2", 'F', 2, "2 1/2", 212, " 212"},  // the front count keeps digits only
+        {"", 'D', 0, "", 0, " 0"},        {"-1", 'D', -1, "-1", -1, "-1"},
         {"40000", 'D', 0, " 0", 0, " 0"},  // beyond a 16-bit count
     };
     for (const auto& c : cases) {

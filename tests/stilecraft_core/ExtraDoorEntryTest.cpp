@@ -1,10 +1,11 @@
 // The checks of an extra-door entry, its file name and record, and what
 // &SAVE reads from the boxes.
-#include "stilecraft/process/ExtraDoorEntry.h"
-#include "tests/support/TempFolder.h"
+#include <gtest/gtest.h>
 
 #include <fstream>
-#include <gtest/gtest.h>
+
+#include "stilecraft/process/ExtraDoorEntry.h"
+#include "tests/support/TempFolder.h"
 
 using namespace trevano::stilecraft;
 
@@ -47,11 +48,11 @@ TEST(AddedEntry, FileNameAndRecordBytes) {
     const AddedDoorEntry e = Entry("AB      ", 2, 15, 30, 0, 0, 0);
     EXPECT_EQ(AddedDoorFileName(e), "AB.CDD");
     const AddedDoorRecordBytes bytes = EncodeAddedDoorRecord(RecordOf(e));
-    const std::uint8_t expected[32] = {'A', 'B', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                       2,   0,   0,   0,                                   // doors, fronts
-                                       0,   0,   0xF0, 0x41,                               // height 30
-                                       0,   0,   0x70, 0x41,                               // width 15
-                                       0,   0,   0,   0,   0, 0, 0, 0};
+    const std::uint8_t expected[32] = {'A', 'B', ' ',  ' ',  ' ', ' ', ' ', ' ',
+                                       ' ', ' ', ' ',  ' ',  2,   0,   0,   0,  // doors, fronts
+                                       0,   0,   0xF0, 0x41,                    // height 30
+                                       0,   0,   0x70, 0x41,                    // width 15
+                                       0,   0,   0,    0,    0,   0,   0,   0};
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
               std::vector<std::uint8_t>(std::begin(expected), std::end(expected)));
 }

@@ -1,8 +1,8 @@
 // The parts list screen's printed pages.
+#include <gtest/gtest.h>
+
 #include "common/JobListOutput.h"
 #include "stilecraft/partslists/PartsListPages.h"
-
-#include <gtest/gtest.h>
 
 using namespace trevano;
 using stilecraft::PartsListPages;
@@ -42,9 +42,15 @@ std::vector<std::string> Numbered(int first, int last) {
 TEST(PartsListPages, TheFirstPageHeadingAndAnEmptyList) {
     const std::vector<PrintPage> pages = PartsListPages({}, false, "  SMITH KITCHEN ", "12/12/2026");
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0], (PrintPage{kEmpty, kEmpty, kEmpty, {{35, "SMITH KITCHEN", true}},
-                                   {{10, "Date: 12/12/2026", false}, {65, "PAGE 1", false}}, kEmpty, kEmpty,
-                                   kColumnTitles, kEmpty}));
+    EXPECT_EQ(pages[0], (PrintPage{kEmpty,
+                                   kEmpty,
+                                   kEmpty,
+                                   {{35, "SMITH KITCHEN", true}},
+                                   {{10, "Date: 12/12/2026", false}, {65, "PAGE 1", false}},
+                                   kEmpty,
+                                   kEmpty,
+                                   kColumnTitles,
+                                   kEmpty}));
     // The job name's column: Int((83 - length) / 2), at least 1.
     const struct {
         std::string name;
@@ -59,22 +65,30 @@ TEST(PartsListPages, FortyThreeLinesAPageUnderContinuedHeadings) {
     const std::vector<PrintPage> pages = PartsListPages(List(87), false, "J", "D");
     EXPECT_EQ(LinesByPage(pages), (Pages{Numbered(0, 42), Numbered(43, 85), Numbered(86, 86)}));
     EXPECT_EQ(PrintPage(pages[2].begin(), pages[2].begin() + 6),
-              (PrintPage{{{41, "J", true}}, {{10, "CONTINUED", false}, {65, "PAGE  3", false}}, kEmpty, kEmpty,
-                         kColumnTitles, kEmpty}));
+              (PrintPage{{{41, "J", true}},
+                         {{10, "CONTINUED", false}, {65, "PAGE  3", false}},
+                         kEmpty,
+                         kEmpty,
+                         kColumnTitles,
+                         kEmpty}));
     // The per-cabinet list has no section marks.
-    EXPECT_EQ(LinesByPage(PartsListPages(List(3, 1), false, "J", "D")),
-              (Pages{{"L0", "  **", "L2"}}));
+    EXPECT_EQ(LinesByPage(PartsListPages(List(3, 1), false, "J", "D")), (Pages{{"L0", "  **", "L2"}}));
 }
 
 TEST(PartsListPages, TheTotalsMarkStartsAPageOfTheirOwn) {
     const std::vector<PrintPage> pages = PartsListPages(List(140, 50), true, "J", "D");
     // 0-42, 43-49, then the totals from 51: 42 on their first page, 43 after.
     EXPECT_EQ(LinesByPage(pages),
-              (Pages{Numbered(0, 42), Numbered(43, 49), Numbered(51, 92), Numbered(93, 135),
-                           Numbered(136, 139)}));
+              (Pages{Numbered(0, 42), Numbered(43, 49), Numbered(51, 92), Numbered(93, 135), Numbered(136, 139)}));
     EXPECT_EQ(PrintPage(pages[2].begin(), pages[2].begin() + 8),
-              (PrintPage{kEmpty, kEmpty, kEmpty, {{41, "J", true}}, {{10, "Date: D", false}, {65, "PAGE 1", false}},
-                         kEmpty, kEmpty, {{3, "L51", false}}}));
+              (PrintPage{kEmpty,
+                         kEmpty,
+                         kEmpty,
+                         {{41, "J", true}},
+                         {{10, "Date: D", false}, {65, "PAGE 1", false}},
+                         kEmpty,
+                         kEmpty,
+                         {{3, "L51", false}}}));
     EXPECT_EQ(pages[3][1], (PrintLine{{10, "CONTINUED", false}, {65, "PAGE  2", false}}));
 }
 
