@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,42 +50,92 @@ private:
 };
 
 // Every file opened, its record read in one call, closed.
-inline void PlainRead(benchmark::State& state, const std::vector<std::string>& entries) {
-    std::vector<char> record(kCabinetRecordSize);
-    for (auto _ : state) {
-        for (const std::string& path : entries) {
-            const int fd = ::open(path.c_str(), O_RDONLY);
-            benchmark::DoNotOptimize(::read(fd, record.data(), record.size()));
-            ::close(fd);
-        }
+inline void ReadPlainly(const std::vector<std::string>& entries) {
+    char record[kCabinetRecordSize];
+    for (const std::string& path : entries) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, record, sizeof record));
+        ::close(fd);
     }
+}
+
+inline void PlainRead(benchmark::State& state, const std::vector<std::string>& entries) {
+    for (auto _ : state) ReadPlainly(entries);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
+}
+
+// A job timed against a plain read of its files in the same iteration, the
+// two in turn (each first every other time), so that a load that comes and
+// goes on a busy machine weighs on both alike. The iteration's time is the
+// job's (register with UseManualTime); the counter kPerPlainRead is the
+// job's time divided by the plain reads'.
+inline constexpr const char* kPerPlainRead = "per_plain_read";
+template <typename Job>
+void PairedWithPlainRead(benchmark::State& state, const std::vector<std::string>& entries, Job&& job) {
+    using Clock = std::chrono::steady_clock;
+    double jobSeconds = 0;
+    double plainSeconds = 0;
+    bool plainFirst = true;
+    for (auto _ : state) {
+        const auto timed = [](auto&& run) {
+            const auto start = Clock::now();
+            run();
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        double plain = 0;
+        double work = 0;
+        if (plainFirst) {
+            plain = timed([&] { ReadPlainly(entries); });
+            work = timed(job);
+        } else {
+            work = timed(job);
+            plain = timed([&] { ReadPlainly(entries); });
+        }
+        plainFirst = !plainFirst;
+        plainSeconds += plain;
+        jobSeconds += work;
+        state.SetIterationTime(work);
+    }
+    state.counters[kPerPlainRead] = plainSeconds > 0 ? jobSeconds / plainSeconds : 0;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
 }
 
 // Keeps the median time of each benchmark's repetitions (a machine busy with
-// other work makes single runs jump), by benchmark name.
+// other work makes single runs jump), by benchmark name, and the median of a paired benchmark's kPerPlainRead.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            const std::string& name = run.run_name.function_name;
+            times[name] = run.GetAdjustedRealTime();
+            if (const auto it = run.counters.find(kPerPlainRead); it != run.counters.end()) paired[name] = it->second;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> paired;
 };
 
-// Runs the benchmarks, then prints each job benchmark's median time divided
-// by the plain read's: what a job costs beyond reading its files.
+// Runs the benchmarks, then prints each job benchmark's time divided by the
+// plain read's: what a job costs beyond reading its files. A paired job
+// (PairedWithPlainRead) gives its own ratio; another is divided by the
+// median time of the benchmark plainRead.
 inline int RunWithRatios(int argc, char** argv, const std::string& plainRead, const std::vector<std::string>& jobs) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto plain = reporter.times.find(plainRead);
     for (const std::string& name : jobs) {
-        const auto job = reporter.times.find(name);
-        if (plain != reporter.times.end() && job != reporter.times.end() && plain->second > 0)
-            std::printf("%s / plain read: %.2f (must stay under 2)\n", name.c_str(), job->second / plain->second);
+        double ratio = 0;
+        if (const auto paired = reporter.paired.find(name); paired != reporter.paired.end()) {
+            ratio = paired->second;
+        } else {
+            const auto job = reporter.times.find(name);
+            if (plain == reporter.times.end() || job == reporter.times.end() || plain->second <= 0) continue;
+            ratio = job->second / plain->second;
+        }
+        std::printf("%s / plain read: %.2f (must stay under 2)\n", name.c_str(), ratio);
     }
     benchmark::Shutdown();
     return 0;

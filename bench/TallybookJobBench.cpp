@@ -1,6 +1,7 @@
 // A job of 1,000 saved cabinets (the nine types, fractional, decimal and
-// metric) processed and listed by each of Tallybook's three builders,
-// against a plain read of the same files; each ratio is printed at the end.
+// metric) processed and listed by each of Tallybook's three builders, each
+// run paired with a plain read of the same files; each ratio is printed at
+// the end.
 
 #include "bench/JobFolderBench.h"
 #include "tallybook/boxparts/MPARTSLIST.h"
@@ -58,27 +59,27 @@ const bench::JobFolder& Job() {
 void BM_PlainRead(benchmark::State& state) { bench::PlainRead(state, Job().entries()); }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// Processing the job for one kind of list and building that list.
+// Processing the job for one kind of list and building that list, each
+// time against a plain read of the same files.
 template <ListKind kind>
 void BM_JobList(benchmark::State& state) {
     std::size_t lines = 0;
-    for (auto _ : state) {
+    bench::PairedWithPlainRead(state, Job().entries(), [&] {
         ProcessedJob job = ProcessJob(Job().entries(), kind);
         const std::vector<std::string> list = kind == ListKind::BoxParts      ? MPARTSLIST(job.tables)
                                               : kind == ListKind::DrawerBoxes ? DBCUTLIST(job.tables)
                                                                               : DFCUTLIST(job.tables);
         lines = list.size();
         benchmark::DoNotOptimize(list.data());
-    }
+    });
     state.counters["lines"] = static_cast<double>(lines);
-    state.SetItemsProcessed(state.iterations() * kCabinets);
 }
 void BM_BoxPartsList(benchmark::State& state) { BM_JobList<ListKind::BoxParts>(state); }
 void BM_DrawerBoxList(benchmark::State& state) { BM_JobList<ListKind::DrawerBoxes>(state); }
 void BM_DoorsFrontsList(benchmark::State& state) { BM_JobList<ListKind::DoorsFronts>(state); }
-BENCHMARK(BM_BoxPartsList)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawerBoxList)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DoorsFrontsList)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BoxPartsList)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawerBoxList)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DoorsFrontsList)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace
 

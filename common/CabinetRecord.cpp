@@ -107,14 +107,16 @@ CabinetRecord DecodeCabinetRecord(std::span<const std::uint8_t> bytes) {
     return record;
 }
 
-std::string TrimmedText(std::string_view text) {
+std::string_view TrimmedView(std::string_view text) {
     const auto isPad = [](char c) { return c == ' ' || c == '\0'; };
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && isPad(text[begin])) ++begin;
     while (end > begin && isPad(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
 }
+
+std::string TrimmedText(std::string_view text) { return std::string(TrimmedView(text)); }
 
 void ClearCabinetRecord(CabinetRecord& record) {
     // Field 86, DoorOverlayBottom, keeps its value.

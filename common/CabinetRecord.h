@@ -34,6 +34,12 @@ template <std::size_t N>
 std::string Trimmed(const FixedText<N>& field) {
     return TrimmedText(std::string_view(field.data(), N));
 }
+// The same without a copy: a view into the text or the field.
+std::string_view TrimmedView(std::string_view text);
+template <std::size_t N>
+std::string_view TrimmedView(const FixedText<N>& field) {
+    return TrimmedView(std::string_view(field.data(), N));
+}
 
 // Every text field blank, every number 0, except DoorOverlayBottom.
 void ClearCabinetRecord(CabinetRecord& record);

@@ -5,6 +5,7 @@
 
 #include "TextRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -275,16 +276,20 @@ std::string FormatInchFraction(float value) {
 }
 
 std::string InchFractionText(double whole, int sixtyFourths) {
-    std::string text;
-    AppendInchFractionText(text, whole, sixtyFourths);
-    return text;
+    char buffer[kInchFractionTextRoom];
+    return std::string(buffer, WriteInchFractionText(buffer, whole, sixtyFourths));
 }
 
 void AppendInchFractionText(std::string& out, double whole, int sixtyFourths) {
+    char buffer[kInchFractionTextRoom];
+    out.append(buffer, WriteInchFractionText(buffer, whole, sixtyFourths));
+}
+
+char* WriteInchFractionText(char* out, double whole, int sixtyFourths) {
     const int n = sixtyFourths < 0 ? 0 : sixtyFourths > 63 ? 63 : sixtyFourths;
     if (!std::isfinite(whole)) {
-        out += DecimalText(static_cast<float>(whole));
-        return;
+        const std::string text = DecimalText(static_cast<float>(whole));
+        return std::copy(text.begin(), text.end(), out);
     }
     whole = std::floor(whole);
     if (whole == 0) whole = 0;  // no "-0"
@@ -295,29 +300,27 @@ void AppendInchFractionText(std::string& out, double whole, int sixtyFourths) {
         numerator /= 2;
         denominator /= 2;
     }
+    char* p = out;
     // The whole part, unless a fraction stands alone; every digit of it,
-    // never rounded in its text. Written through one buffer: the lists
-    // write thousands of these.
+    // never rounded in its text.
     if (n == 0 || whole != 0) {
-        char buffer[400];  // the largest double has 309 digits
-        char* p = buffer;
         if (whole >= 0) *p++ = ' ';
-        const auto written = std::fabs(whole) < 9.2e18
-                                 ? std::to_chars(p, buffer + sizeof buffer, static_cast<std::int64_t>(whole))
-                                 : std::to_chars(p, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
-        out.append(buffer, written.ptr);
+        char* const end = out + kInchFractionTextRoom;
+        p = std::fabs(whole) < 9.2e18 ? std::to_chars(p, end, static_cast<std::int64_t>(whole)).ptr
+                                      : std::to_chars(p, end, whole, std::chars_format::fixed, 0).ptr;
     }
-    if (n == 0) return;
+    if (n == 0) return p;
     // The fraction: " N/D " with N below 64 and D up to 64.
-    const auto twoDigits = [&out](int value) {
-        if (value >= 10) out += static_cast<char>('0' + value / 10);
-        out += static_cast<char>('0' + value % 10);
+    const auto twoDigits = [&p](int value) {
+        if (value >= 10) *p++ = static_cast<char>('0' + value / 10);
+        *p++ = static_cast<char>('0' + value % 10);
     };
-    out += ' ';
+    *p++ = ' ';
     twoDigits(numerator);
-    out += '/';
+    *p++ = '/';
     twoDigits(denominator);
-    out += ' ';
+    *p++ = ' ';
+    return p;
 }
 
 bool HasFractionSlash(std::string_view text) { return text.find('/') != std::string_view::npos; }

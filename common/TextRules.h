@@ -3,6 +3,7 @@
 // reading typed text back into a value, and the input character filter.
 // Locale-independent throughout ('.' is always the decimal point).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,12 @@ std::string FormatInchFraction(float value);
 // 63), the fraction reduced: (23, 60) -> " 23 15/16 ", (0, 32) -> " 1/2 ",
 // (36, 0) -> " 36", (0, 0) -> " 0", (-2, 48) -> "-2 3/4 ".
 std::string InchFractionText(double whole, int sixtyFourths);
-// The same text appended to out.
+// The same text appended to out, or written at out (which has room for
+// kInchFractionTextRoom characters: a blank or sign, the 309 digits of the
+// largest double and a fraction); the end of what was written.
 void AppendInchFractionText(std::string& out, double whole, int sixtyFourths);
+inline constexpr std::size_t kInchFractionTextRoom = 330;
+char* WriteInchFractionText(char* out, double whole, int sixtyFourths);
 
 // "1 1/2" -> 1.5, "3/4" -> 0.75, " 36" -> 36. No value for text that cannot
 // be read ("3/4 1", "1/0", "3/", "", "-", "inf", hex, a decimal comma).

@@ -67,9 +67,9 @@ BoxPartLists CollectBoxParts(JobTables& tables) {
     std::vector<Orientation> orientation(rows);
     std::vector<CabinetTypes> types(rows);
     for (std::size_t c = 0; c < rows; ++c) {
-        const std::string o = TrimmedText(tables.CabStr[c].Orientation);
+        const std::string_view o = TrimmedView(tables.CabStr[c].Orientation);
         orientation[c] = o == "B" ? Orientation::Base : o == "O" ? Orientation::Overhead : Orientation::Other;
-        const std::string type = TrimmedText(tables.CabStr[c].CabinetType);
+        const std::string_view type = TrimmedView(tables.CabStr[c].CabinetType);
         types[c] = {type == "B2D2D", type == "OHM"};
     }
     std::optional<std::size_t> baseSeed;

@@ -2,7 +2,10 @@
 
 #include "common/TextRules.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace trevano::tallybook {
@@ -17,9 +20,16 @@ T ReadCell(const std::string& text) {
 }
 
 // A double's decimal text with up to fifteen significant digits ("7",
-// "12.5"): how a count that a match raised is written back.
+// "12.5"): how a count that a match raised is written back. A whole count
+// (the usual case) is written by the shorter integer route, which gives the
+// same digits.
 std::string DoubleText(double value) {
     char buffer[64];
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+        (void)ec;
+        return std::string(buffer, ptr);
+    }
     const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     (void)ec;  // 64 characters hold every double at 15 digits
     return std::string(buffer, ptr);
@@ -30,10 +40,23 @@ std::string DoubleText(double value) {
 double DecimalCellValue(const std::string& text) { return ReadCell<double>(text); }
 float DecimalCellSingle(const std::string& text) { return ReadCell<float>(text); }
 
+const DecimalTextRows::Cell& DecimalTextRows::CellOf(float value) {
+    const auto [it, added] = cells_.try_emplace(std::bit_cast<std::uint32_t>(value));
+    if (added) {
+        it->second.text = PlainDecimalText(value);
+        it->second.value = DecimalCellValue(it->second.text);
+        it->second.single = DecimalCellSingle(it->second.text);
+    }
+    return it->second;
+}
+
 void DecimalTextRows::Add(float quantity, float first, float second) {
-    Row row{PlainDecimalText(quantity), PlainDecimalText(first), PlainDecimalText(second)};
-    index_.Note({DecimalCellSingle(row[1]), DecimalCellSingle(row[2])}, rows_.size());
-    rows_.push_back(std::move(row));
+    const Cell& q = CellOf(quantity);
+    const Cell& a = CellOf(first);
+    const Cell& b = CellOf(second);
+    index_.Note({a.single, b.single}, rows_.size());
+    values_.push_back({q.value, a.value, b.value});
+    rows_.push_back({q.text, a.text, b.text});
 }
 
 void DecimalTextRows::Enter(float quantity, float first, float second) {
@@ -42,8 +65,9 @@ void DecimalTextRows::Enter(float quantity, float first, float second) {
         Add(quantity, first, second);
         return;
     }
-    std::string& count = rows_[static_cast<std::size_t>(match)][0];
-    count = DoubleText(DecimalCellValue(count) + static_cast<double>(quantity));
+    const auto r = static_cast<std::size_t>(match);
+    rows_[r][0] = DoubleText(values_[r][0] + static_cast<double>(quantity));
+    values_[r][0] = DecimalCellValue(rows_[r][0]);
 }
 
 }  // namespace trevano::tallybook

@@ -9,7 +9,9 @@
 #include "tallybook/process/SizeRows.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace trevano::tallybook {
@@ -26,9 +28,23 @@ public:
     void Enter(float quantity, float first, float second);
 
     const std::vector<Row>& rows() const { return rows_; }
+    // Each row's three texts read back as doubles (DecimalCellValue), kept
+    // beside the texts so they are read once.
+    const std::vector<std::array<double, 3>>& values() const { return values_; }
 
 private:
+    // A single's decimal text and what it reads back as, found once per
+    // value: a job repeats its shelf sizes and counts.
+    struct Cell {
+        std::string text;
+        double value;  // read back as a double
+        float single;  // read back as a single
+    };
+    const Cell& CellOf(float value);
+
     std::vector<Row> rows_;
+    std::vector<std::array<double, 3>> values_;
+    std::unordered_map<std::uint32_t, Cell> cells_;
     // The two size texts of each row read back as singles: they never
     // change once written.
     FirstRowIndex<2> index_;

@@ -15,8 +15,7 @@ struct RowValues {
 std::vector<RowValues> ValuesOf(const BoxPartLists& lists, std::size_t k) {
     std::vector<RowValues> values;
     if (k == kBaseShelvesKind) {
-        for (const DecimalTextRows::Row& row : lists.baseShelves.rows())
-            values.push_back({DecimalCellValue(row[0]), DecimalCellValue(row[1]), DecimalCellValue(row[2])});
+        for (const std::array<double, 3>& row : lists.baseShelves.values()) values.push_back({row[0], row[1], row[2]});
     } else {
         for (const SizeRow<2>& row : lists.lists[k].rows()) values.push_back({row.quantity, row.sizes[0], row.sizes[1]});
     }

@@ -31,7 +31,7 @@ CabinetDrawers DrawersOf(const DrawerBoxesRow& r) {
             r[C::DrawerBottomLength]};
 }
 
-bool IsBase(const CabStrRow& row) { return TrimmedText(row.Orientation) == "B"; }
+bool IsBase(const CabStrRow& row) { return TrimmedView(row.Orientation) == "B"; }
 
 // The seed cabinet's group g: added to row `into` when given, else a new row.
 void SeedGroup(DrawerBoxLists& lists, const CabinetDrawers& d, const Group& g, std::optional<std::size_t> into) {

@@ -16,7 +16,7 @@ namespace trevano::tallybook {
 namespace {
 
 struct CabinetKind {
-    std::string type;     // trimmed type code
+    std::string_view type;  // trimmed type code, a view into the record
     bool base = false;    // orientation "B"
     bool drawers = false; // "B" and "SD"
     bool sink = false;    // SinkBox "Y" as stored
@@ -25,11 +25,11 @@ struct CabinetKind {
 
 CabinetKind KindOf(const CabinetRecord& c) {
     CabinetKind k;
-    k.type = Trimmed(c.CabinetType);
+    k.type = TrimmedView(c.CabinetType);
     k.base = c.Orientation[0] == 'B';
     k.drawers = k.base && k.type == "SD";
     k.sink = c.SinkBox[0] == 'Y';
-    k.noFullTop = Trimmed(c.FullTop) == "N";
+    k.noFullTop = TrimmedView(c.FullTop) == "N";
     return k;
 }
 
@@ -177,7 +177,7 @@ void SpreadDoorsFronts(DoorsFrontsRow& row, const CabinetRecord& c, const Cabine
         row[C::OHDoorWidth] = Stored(c.DoorWidth);
         row[C::OHDoorHeight] = Stored(c.DoorHeight);
     };
-    const std::string& t = k.type;
+    const std::string_view t = k.type;
     if (t == "B1D") baseDoors(1);
     else if (t == "B2D") baseDoors(2);
     else if (t == "B1D1D") baseDoors(1), firstFronts(1);

@@ -3,23 +3,40 @@
 #include "common/SquareFeet.h"
 #include "common/TextRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trevano::tallybook {
 
-std::string FractionText(double value) {
-    std::string text;
-    AppendFractionText(text, value);
-    return text;
-}
+namespace {
 
-void AppendFractionText(std::string& out, double value) {
-    if (!(value > 0)) return;
+// FractionText written at out (room for kInchFractionTextRoom characters).
+char* WriteFractionText(char* out, double value) {
+    if (!(value > 0)) return out;
     // The sum and its whole part stay in double precision: a single just
     // below a sixty-fourth step stays below it.
     const double x = value + 0.0005;
     const double w = std::floor(x);
-    AppendInchFractionText(out, w, static_cast<int>(std::floor((x - w) / 0.015625)));
+    return WriteInchFractionText(out, w, static_cast<int>(std::floor((x - w) / 0.015625)));
+}
+
+// The value's text padded with blanks to width characters.
+char* WritePaddedFraction(char* out, double value, std::size_t width) {
+    char* const end = WriteFractionText(out, value);
+    const auto written = static_cast<std::size_t>(end - out);
+    return written < width ? std::fill_n(end, width - written, ' ') : end;
+}
+
+}  // namespace
+
+std::string FractionText(double value) {
+    char buffer[kInchFractionTextRoom];
+    return std::string(buffer, WriteFractionText(buffer, value));
+}
+
+void AppendFractionText(std::string& out, double value) {
+    char buffer[kInchFractionTextRoom];
+    out.append(buffer, WriteFractionText(buffer, value));
 }
 
 void AppendPadded(std::string& line, std::string_view text, std::size_t width) {
@@ -28,21 +45,22 @@ void AppendPadded(std::string& line, std::string_view text, std::size_t width) {
 }
 
 void AppendPaddedFraction(std::string& line, double value, std::size_t width) {
-    const std::size_t start = line.size();
-    AppendFractionText(line, value);
-    const std::size_t written = line.size() - start;
-    if (written < width) line.append(width - written, ' ');
+    char buffer[kInchFractionTextRoom + 16];
+    line.append(buffer, WritePaddedFraction(buffer, value, width));
 }
 
 std::string PartLine(double quantity, double first, double second, std::string_view item) {
+    // Written into one buffer, then the item: the lists write thousands.
+    char buffer[9 + 3 * kInchFractionTextRoom + 11 + 3 + 16];
+    char* p = std::fill_n(buffer, 9, ' ');
+    p = WritePaddedFraction(p, quantity, 6);
+    p = WritePaddedFraction(p, first, 11);
+    p = std::copy(DimSep.begin(), DimSep.end(), p);
+    p = WritePaddedFraction(p, second, 11);
+    p = std::fill_n(p, 3, ' ');
     std::string line;
-    line.reserve(9 + 6 + 11 + DimSep.size() + 11 + 3 + item.size() + 8);
-    line.append(9, ' ');
-    AppendPaddedFraction(line, quantity, 6);
-    AppendPaddedFraction(line, first, 11);
-    line.append(DimSep);
-    AppendPaddedFraction(line, second, 11);
-    line.append(3, ' ');
+    line.reserve(static_cast<std::size_t>(p - buffer) + item.size());
+    line.append(buffer, p);
     line.append(item);
     return line;
 }

@@ -67,18 +67,13 @@ private:
             if (a[i] != b[i]) return false;
         return true;
     }
-    // Sizes in sixty-fourths have their low bits all 0: every bit is mixed
-    // into the low ones the table uses.
-    static std::size_t Hash(const Key& key) {
+    // Sizes in sixty-fourths have their low bits all 0: the key's bits are
+    // multiplied together and the table takes the top bits of the product,
+    // where every bit of the key has reached.
+    std::size_t Hash(const Key& key) const {
         std::uint64_t h = 0;
-        for (std::uint32_t bits : key) {
-            h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
-            h ^= h >> 32;
-        }
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 33;
-        return static_cast<std::size_t>(h);
+        for (std::uint32_t bits : key) h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> shift_);
     }
     std::size_t mask() const { return slots_.size() - 1; }
     void Insert(const Key& key, std::size_t rowPlusOne) {
@@ -95,6 +90,7 @@ private:
     void Grow() {
         std::vector<Slot> old = std::move(slots_);
         slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        shift_ = 64 - std::countr_zero(slots_.size());
         used_ = 0;
         for (const Slot& slot : old)
             if (slot.rowPlusOne != 0) Insert(slot.key, slot.rowPlusOne);
@@ -102,6 +98,7 @@ private:
 
     std::vector<Slot> slots_;  // open addressing, a power of two in size
     std::size_t used_ = 0;
+    int shift_ = 63;           // 64 less the bits of the table's size
 };
 
 template <std::size_t N>
@@ -109,6 +106,7 @@ class SizeRows {
 public:
     // A new row, compared with nothing (the seeding cabinet's own rows).
     void Add(float quantity, const std::array<float, N>& sizes) {
+        if (rows_.empty()) rows_.reserve(64);
         index_.Note(sizes, rows_.size());
         rows_.push_back({quantity, sizes});
     }
