@@ -23,7 +23,9 @@ std::string CutlistLine(std::string_view quantity, std::string_view firstDimensi
 
 std::string PartsListLine(std::string_view quantity, std::string_view firstSize, std::string_view separator,
                           std::string_view secondSize, std::string_view item) {
-    std::string line(9, ' ');
+    std::string line;
+    line.reserve(9 + 6 + 11 + separator.size() + 11 + 3 + item.size() + 8);
+    line.append(9, ' ');
     AppendPadded(line, quantity, 6);
     AppendPadded(line, firstSize, 11);
     line.append(separator);

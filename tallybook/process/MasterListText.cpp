@@ -1,5 +1,6 @@
 #include "tallybook/process/MasterListText.h"
 
+#include "common/CutlistLine.h"
 #include "common/SquareFeet.h"
 #include "common/TextRules.h"
 
@@ -39,30 +40,22 @@ void AppendFractionText(std::string& out, double value) {
     out.append(buffer, WriteFractionText(buffer, value));
 }
 
-void AppendPadded(std::string& line, std::string_view text, std::size_t width) {
-    line.append(text);
-    if (text.size() < width) line.append(width - text.size(), ' ');
-}
-
 void AppendPaddedFraction(std::string& line, double value, std::size_t width) {
     char buffer[kInchFractionTextRoom + 16];
     line.append(buffer, WritePaddedFraction(buffer, value, width));
 }
 
 std::string PartLine(double quantity, double first, double second, std::string_view item) {
-    // Written into one buffer, then the item: the lists write thousands.
-    char buffer[9 + 3 * kInchFractionTextRoom + 11 + 3 + 16];
-    char* p = std::fill_n(buffer, 9, ' ');
-    p = WritePaddedFraction(p, quantity, 6);
-    p = WritePaddedFraction(p, first, 11);
-    p = std::copy(DimSep.begin(), DimSep.end(), p);
-    p = WritePaddedFraction(p, second, 11);
-    p = std::fill_n(p, 3, ' ');
-    std::string line;
-    line.reserve(static_cast<std::size_t>(p - buffer) + item.size());
-    line.append(buffer, p);
-    line.append(item);
-    return line;
+    // The texts are written into buffers of their own (the lists write
+    // thousands of lines), then laid out by the one parts list line.
+    char q[kInchFractionTextRoom];
+    char a[kInchFractionTextRoom];
+    char b[kInchFractionTextRoom];
+    const auto view = [](const char* begin, const char* end) {
+        return std::string_view(begin, static_cast<std::size_t>(end - begin));
+    };
+    return PartsListLine(view(q, WriteFractionText(q, quantity)), view(a, WriteFractionText(a, first)), DimSep,
+                         view(b, WriteFractionText(b, second)), item);
 }
 
 std::string TotalLine(double total, std::string_view label) {

@@ -1,7 +1,6 @@
 #pragma once
 // What the three master lists share in their text: the size text of a
-// quantity or size, the part line and the total line. Every text is
-// single-byte, one byte a character.
+// quantity or size, the part line and the total line (plain ASCII).
 
 #include "tallybook/process/SizeRows.h"
 
@@ -22,17 +21,14 @@ void AppendFractionText(std::string& out, double value);
 // Between the two sizes of a line: five blanks, "X", five blanks.
 inline constexpr std::string_view DimSep = "     X     ";
 
-// The text padded with blanks to width characters; a wider text is written
-// whole (the rest of the line moves right, nothing is cut).
-void AppendPadded(std::string& line, std::string_view text, std::size_t width);
-
 // The value's FractionText padded to width characters (written whole when
 // wider).
 void AppendPaddedFraction(std::string& line, double value, std::size_t width);
 
-// 9 blanks, the quantity in 6 characters, the first size in 11, DimSep, the
-// second size in 11, 3 blanks, the item name, each value written with
-// FractionText: the "X" in column 32 and the item from column 52.
+// The parts list line of the job lists (PartsListLine, common/CutlistLine.h)
+// with DimSep and each value written with FractionText: 9 blanks, the
+// quantity in 6 characters, the first size in 11, DimSep, the second size in
+// 11, 3 blanks, the item name; the "X" in column 32, the item from column 52.
 std::string PartLine(double quantity, double first, double second, std::string_view item);
 
 // Whether a row is listed: its quantity and its first size are above 0.
