@@ -6,6 +6,7 @@
 #include "stilecraft/extradoors/INDDOOR.h"
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/process/AddedDoorRecord.h"
+#include "stilecraft/standards/PANSTDS.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
 
 using namespace trevano;
@@ -174,8 +175,14 @@ TEST(ExtraDoorsScreen, SizesFollowTheStandardsUnitsOnceTheyWereShown) {
     EXPECT_EQ(f.t.app.state.Entry.NumDoors, 2);
     f.type(f.d->NUMFRONTS, "3.5");
     EXPECT_EQ(f.d->NUMFRONTS->text(), " 4");
-    f.t.app.state.UnitsCode = 'F';  // as the standards screen leaves it for fractional standards
-    f.d->INDWIDTH->clear();
+    // The standards screen opened on fractional standards: fractions stay as typed.
+    f.t.writeStandards();
+    f.d->CANCEL->click();
+    f.job.EDITSTNDS->click();
+    f.t.app.panstds().CANCEL->click();
+    EXPECT_EQ(f.t.app.state.UnitsCode, 'F');
+    f.job.INDDORDF->click();
+    StilecraftTestApp::activate(*f.d);
     f.type(f.d->INDWIDTH, "15 1/2");
     EXPECT_EQ(f.d->INDWIDTH->text(), "15 1/2");
     EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 15.5f);
@@ -186,7 +193,10 @@ TEST(ExtraDoorsScreen, TheFirstKeyReplacesAFilledBoxButKeysThatTypeNothingDoNot)
     f.enter({"A1", "2", "15"});
     // Back into the width: arrows and Home move the cursor and keep the value.
     f.d->INDWIDTH->setFocus(Qt::BacktabFocusReason);
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift}) QTest::keyClick(f.d->INDWIDTH, key);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
+                        Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt})
+        QTest::keyClick(f.d->INDWIDTH, key);
+    QTest::keyClick(f.d->INDWIDTH, Qt::Key_C, Qt::ControlModifier);  // a copy
     EXPECT_EQ(f.d->INDWIDTH->text(), "15");
     QTest::keyClick(f.d->INDWIDTH, Qt::Key_End);
     QTest::keyClicks(f.d->INDWIDTH, "9");  // the first key that types replaces the text
@@ -248,6 +258,8 @@ TEST(ExtraDoorsScreen, SaveReadsEveryBoxBeforeTheDialog) {
 
 TEST(ExtraDoorsScreen, TheCalculatorStartsByItsProgramName) {
     ExtraDoors f;
+    const QString folder = QDir::currentPath();
     f.d->SSCommand2->click();
     EXPECT_EQ(f.t.doubles.launcher.started, QStringList({"RECKONPAD.EXE"}));
+    EXPECT_EQ(QDir::currentPath(), folder);  // the working folder is never changed
 }

@@ -2,9 +2,11 @@
 // hidden, printed whole or in part; every print failure reported.
 #include <gtest/gtest.h>
 
+#include "platform/TextFiles.h"
 #include "stilecraft/help/PDTEXT.h"
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
+#include "tests/support/ProgramFolder.h"
 
 using namespace trevano;
 
@@ -75,4 +77,16 @@ TEST(HelpWindow, APrintFailureIsReported) {
     ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
     EXPECT_EQ(t.doubles.messages.shown[0].text, "A PRINTER ERROR HAS OCCURED!");
     EXPECT_EQ(t.doubles.messages.shown[0].title, "PRINTER ERROR");
+}
+
+TEST(HelpWindow, ShowsTheGuideShippedInTheProgramFolder) {
+    StilecraftTestApp t;
+    const QString shipped = QDir(testsupport::BuiltProgramFolder()).filePath("PANNEL.TXT");
+    const std::optional<QString> guide = ReadTextFile(shipped);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(QFile::copy(shipped, t.programFile("PANNEL.TXT")));
+    t.app.showHelp();
+    EXPECT_EQ(t.app.pdtext().Text1->toPlainText(), *guide);
+    EXPECT_TRUE(guide->contains("STILECRAFT"));
+    EXPECT_TRUE(guide->contains("PRINT PANNEL DOOR HELP"));
 }

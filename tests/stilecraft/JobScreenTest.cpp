@@ -38,9 +38,11 @@ TEST(JobScreen, StartsOnTheProgramFolderWithTheButtonsOff) {
     EXPECT_EQ(s.picker->Label5->buddy(), s.picker->TOPROCESS);
     // Every control lies inside the window (the title strip runs past its
     // right edge, as designed).
-    for (QWidget* w : s.findChildren<QWidget*>())
-        if (w->parentWidget() == &s && !w->isHidden() && w != s.Picture5)
+    for (QWidget* w : s.findChildren<QWidget*>()) {
+        if (w->parentWidget() == &s && !w->isHidden() && w != s.Picture5) {
             EXPECT_TRUE(s.rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+    }
     EXPECT_FALSE(t.ended);
 }
 
@@ -50,7 +52,8 @@ TEST(JobScreen, CaptionButtonsInvertTheirOptions) {
         std::vector<bool> after;  // DOOROPT, DOOROPT2, DRWFRNTOPT, DRWFRNTOPT2, AUTOOPT
     } cases[] = {
         {"DOORS", {true, false, true, false, true}},
-        {"DOORS2", {false, false, true, false, true}},  // clearing leaves neither door option set
+        {"DOORS DOORS", {false, false, true, false, true}},  // clicked again while set: neither set
+        {"DOORS2", {false, false, true, false, true}},       // clearing leaves neither door option set
         {"DRWFRNTS", {false, true, false, false, true}},
         {"DRWFRNTS2", {false, true, false, true, true}},
         {"AUTOMATIC", {false, true, true, false, false}},
@@ -58,7 +61,7 @@ TEST(JobScreen, CaptionButtonsInvertTheirOptions) {
     for (const auto& c : cases) {
         StilecraftTestApp t;
         PDSELECT& s = t.app.pdselect();
-        s.findChild<QPushButton*>(c.caption)->click();
+        for (const QString& caption : QString(c.caption).split(' ')) s.findChild<QPushButton*>(caption)->click();
         EXPECT_EQ(Options(s), c.after) << c.caption;
     }
 }

@@ -159,6 +159,8 @@ TEST(PartsListScreen, ReturnEmptiesBothListsAndGoesBackToTheJobName) {
     EXPECT_EQ(c.MCUTLIST->count(), 0);
     EXPECT_EQ(c.Command1->text(), "MASTER CUTLIST");
     EXPECT_TRUE(j.screen.isVisible());
+    StilecraftTestApp::activate(j.screen);
+    EXPECT_EQ(j.screen.focusWidget(), j.screen.NEWJOBNAME);
 }
 
 TEST(PartsListScreen, ANewProcessWhileItIsOpenShowsOnlyTheNewJob) {

@@ -178,10 +178,54 @@ TEST(StandardsScreen, AFailedSaveSaysSoAndNeverConfirms) {
     EXPECT_EQ(f.t.doubles.messages.shown[0].text, "THE FILE COULD NOT BE SAVED.");
 }
 
+TEST(StandardsScreen, DoorRailsBetweenStilesInvertsWhenTabbedIntoAndEndsSetWhenClicked) {
+    StandardsScreen f;
+    PANSTDS& s = *f.s;
+    ASSERT_TRUE(s.DOOROPT->value());
+    s.box("SDCRW")->setFocus(Qt::TabFocusReason);
+    s.DOOROPT->setFocus(Qt::TabFocusReason);  // Tab from the centre rail width
+    EXPECT_FALSE(s.DOOROPT->value());
+    EXPECT_FALSE(s.DOOROPT2->value());
+    for (bool setBefore : {false, true}) {
+        s.DOOROPT->setValue(setBefore);
+        s.box("SDCRW")->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(s.DOOROPT, Qt::LeftButton);
+        EXPECT_TRUE(s.DOOROPT->value()) << setBefore;
+        EXPECT_FALSE(s.DOOROPT2->value()) << setBefore;
+    }
+    // The front option has no such rule.
+    s.FRONTOPT->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(s.FRONTOPT->value());
+}
+
+TEST(StandardsScreen, ReturnAndTheWindowBoxGoBackToTheJobList) {
+    StandardsScreen f;
+    PDSELECT& job = f.t.app.pdselect();
+    f.type("SDSW", "2");  // stored, never saved
+    f.s->CANCEL->click();
+    StilecraftTestApp::activate(job);
+    EXPECT_EQ(job.focusWidget(), job.picker->TOPROCESS);
+    // The window box discards the window: the next opening reads the file
+    // into the working values again.
+    job.NEWJOBNAME->setFocus(Qt::OtherFocusReason);
+    job.EDITSTNDS->click();
+    EXPECT_EQ(f.text("SDSW"), " 2");
+    f.s->close();
+    StilecraftTestApp::settle();
+    EXPECT_EQ(f.t.app.existing<PANSTDS>(), nullptr);
+    StilecraftTestApp::activate(job);
+    EXPECT_EQ(job.focusWidget(), job.picker->TOPROCESS);
+    job.EDITSTNDS->click();
+    EXPECT_EQ(f.t.app.existing<PANSTDS>()->box("SDSW")->text(), " 2 1/4 ");
+    EXPECT_EQ(f.t.app.state.Working.DoorStileW, 2.25f);
+}
+
 TEST(StandardsScreen, HelpAndCalculator) {
     StandardsScreen f;
+    const QString folder = QDir::currentPath();
     f.s->SSCommand2->click();
     EXPECT_EQ(f.t.doubles.launcher.started, QStringList({"RECKONPAD.EXE"}));
+    EXPECT_EQ(QDir::currentPath(), folder);  // the working folder is never changed
     f.s->SSCommand1->click();
     ASSERT_NE(f.t.app.existing<PDTEXT>(), nullptr);
     EXPECT_TRUE(f.t.app.existing<PDTEXT>()->isVisible());
