@@ -11,16 +11,18 @@ namespace {
 HelpViewerDesign Design() {
     const QFont buttons = CourierNewFont(9.75);
     // The designed 9495 x 6810 leaves the buttons under the lower frame; the
-    // window is made just tall enough to hold them.
+    // window is made just tall enough to hold them. The text box and the
+    // right button keep the margin of the left edge on the right too (as
+    // designed they ran to the window's edge).
     return {{"PDTEXT", QStringLiteral("MANUAL.TXT"), kDarkTeal, std::nullopt, 9495, 7170},
             QStringLiteral("PANNEL.TXT"),
-            {105, 780, 9270, 5355},
+            {105, 780, 9165, 5355},
             CourierNewFont(9.75, false),
             true,
             QStringLiteral(" \n"),
             {QStringLiteral("PRINT PANNEL DOOR HELP"), {105, 6405, 3135, 255}, buttons},
             {QStringLiteral("&OK"), {4020, 6360, 1455, 330}, buttons},
-            {QStringLiteral("PRINT SELECTED TEXT ONLY"), {6240, 6405, 3135, 255}, buttons},
+            {QStringLiteral("PRINT SELECTED TEXT ONLY"), {6135, 6405, 3135, 255}, buttons},
             false};
 }
 

@@ -14,6 +14,8 @@ namespace trevano {
 
 namespace {
 
+// The job list and its heading keep a margin on the right, as the file list
+// has on the left (as designed they ran to the window's edge).
 const JobFilePickerDesign kPicker = {
     QStringLiteral("*.CBE;*.CDD"), {135, 870, 1890, 270},  // Label1
     {135, 1110, 1905, 2625},                               // File1
@@ -24,8 +26,8 @@ const JobFilePickerDesign kPicker = {
     {4147, 1965, 1200, 290},                               // ADDALL
     {4147, 2385, 1200, 290},                               // REMSINGLE
     {4147, 2820, 1200, 285},                               // REMALL
-    {5460, 870, 3900, 270},                                // Label5
-    {5460, 1110, 3900, 2595},                              // TOPROCESS
+    {5460, 870, 3810, 270},                                // Label5
+    {5460, 1110, 3810, 2595},                              // TOPROCESS
 };
 
 std::vector<std::string> ToStrings(const QStringList& list) {
