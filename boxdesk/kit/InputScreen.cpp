@@ -40,7 +40,9 @@ QLineEdit* InputScreen::addBox(std::string_view name, QWidget* parent, double le
     const InputBox* spec = FindInputBox(kind_, name);
     Q_ASSERT(spec);
     auto* box = placeNamed(new QLineEdit(parent), spec->name.data(), left, top, width, height, ControlKind::TextBox);
-    box->setMaxLength(spec->maxLength);
+    // The limit holds for typing only: a filled or re-shown text longer than
+    // it (" 1.234568E+07") stays whole, so that leaving the box reads it all.
+    LimitTypedLength(box, spec->maxLength);
     boxes_.emplace_back(spec, box);
     return box;
 }

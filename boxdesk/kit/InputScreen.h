@@ -67,7 +67,7 @@ public:
     void viewElevation(const std::function<void()>& prepare = {});
 
     // The box of the table by that name, placed in twips on the parent:
-    // named, limited to its length, its design font recorded.
+    // named, its typing limited to its length, its design font recorded.
     QLineEdit* addBox(std::string_view name, QWidget* parent, double left, double top, double width, double height);
     // A box's caption label, its text from the table, the box its buddy.
     QLabel* addCaption(std::string_view boxName, const char* labelName, QWidget* parent, double left, double top,

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -31,6 +32,19 @@ struct BoxdeskTestApp {
         window.activateWindow();
         QApplication::setActiveWindow(&window);
         (void)QTest::qWaitForWindowActive(&window);
+    }
+    // How many characters typing leaves in an empty box (a disabled one
+    // enabled for the typing); the box keeps its text and state.
+    static int typedLimit(QLineEdit* box) {
+        const QString text = box->text();
+        const bool enabled = box->isEnabled();
+        box->setEnabled(true);
+        box->clear();
+        QTest::keyClicks(box, QString(200, u'7'));
+        const int typed = int(box->text().size());
+        box->setText(text);
+        box->setEnabled(enabled);
+        return typed;
     }
     // Lets posted events (deferred deletes, GotFocus selections) run.
     static void settle() {

@@ -31,7 +31,7 @@ TEST_F(DrawerStackBoxes, TheScreenAsCreated) {
         const auto label = std::find_if(labels.begin(), labels.end(), [box](QLabel* l) { return l->buddy() == box; });
         ASSERT_NE(label, labels.end());
         EXPECT_EQ((*label)->text(), QString::fromLatin1(caption));
-        EXPECT_EQ(box->maxLength(), box == sd.KickExt ? 10 : box == sd.txtCabNotes ? 150 : 12);
+        EXPECT_EQ(BoxdeskTestApp::typedLimit(box), box == sd.KickExt ? 10 : box == sd.txtCabNotes ? 150 : 12);
         EXPECT_TRUE(box->text().isEmpty() || box == sd.KickExt);
     }
     EXPECT_EQ(sd.Label12->text(), QStringLiteral("Kick Extension?"));
@@ -79,6 +79,11 @@ TEST_F(DrawerStackBoxes, LeavingADimensionBoxStoresTheValueAndShowsItByTheUnits)
         // A text in exponent form is read back whole, never as its digits.
         {"D", "BDH", "10000000", 1e7f, " 1E+07"},
         {"D", "BDH", "0.000025", 2.5e-5f, " 2.5E-05"},
+        // A text longer than the typing limit is shown whole, so the second
+        // pass reads all of it.
+        {"D", "BDH", "12345678", 12345680, " 1.234568E+07"},
+        {"D", "BDH", "1/90000", 1.111111e-5f, " 1.111111E-05"},
+        {"D", "CABHGT", "12345678", 12345678, " 1.234568E+07"},
         {"F", "BDH", "40000", 40000, " 40000"},
         {"F", "CABLGTH", "36 1/2", 36.5f, " 36 1/2 "},
         {"D", "CABHGT", "34.5", 34.5f, " 34.5"},

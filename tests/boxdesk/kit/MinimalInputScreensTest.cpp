@@ -16,8 +16,8 @@ TEST(OverheadScreen, CreatedWithItsBoxesAndHiddenDoorCount) {
     OVHDSCRN& oh = t.app.ovhdscrn();
     EXPECT_EQ(oh.windowTitle(), QStringLiteral("OVERHEAD DATA INPUT SCREEN"));
     for (QLineEdit* box : {oh.CABID, oh.CABLGTH, oh.CABHGT, oh.CABDPTH, oh.BMATTHCK, oh.DOOROVLY})
-        EXPECT_EQ(box->maxLength(), 12);
-    EXPECT_EQ(oh.txtCabNotes->maxLength(), 150);
+        EXPECT_EQ(BoxdeskTestApp::typedLimit(box), 12);
+    EXPECT_EQ(BoxdeskTestApp::typedLimit(oh.txtCabNotes), 150);
     EXPECT_TRUE(oh.labNumDoors->isHidden());
     EXPECT_TRUE(oh.OneDoor->isHidden());
     EXPECT_TRUE(oh.TwoDoor->isHidden());

@@ -182,7 +182,7 @@ TEST_F(OverheadScreenBoxes, LayoutCaptionsAndBuddies) {
     const auto labels = screen->findChildren<QLabel*>();
     for (const auto& [box, caption] : captions) {
         SCOPED_TRACE(caption);
-        EXPECT_EQ(box->maxLength(), box == screen->txtCabNotes ? 150 : 12);
+        EXPECT_EQ(BoxdeskTestApp::typedLimit(box), box == screen->txtCabNotes ? 150 : 12);
         const auto label = std::find_if(labels.begin(), labels.end(), [box](QLabel* l) { return l->buddy() == box; });
         ASSERT_NE(label, labels.end());
         EXPECT_EQ((*label)->text(), QString::fromLatin1(caption));
