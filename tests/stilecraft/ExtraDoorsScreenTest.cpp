@@ -235,6 +235,12 @@ TEST(ExtraDoorsScreen, SaveWritesWhatTheBoxesShowToTheChosenFile) {
     EXPECT_EQ(ExtraDoors::FileBytes(file), ExtraDoors::Bytes(r));
     EXPECT_TRUE(f.shown().isEmpty());
     EXPECT_TRUE(f.job.jobEntries().isEmpty());
+    // A cancelled dialog writes nothing; a file that cannot be written says so.
+    f.d->SAVE->click();
+    EXPECT_TRUE(f.shown().isEmpty());
+    f.t.doubles.dialog.answers = {f.t.jobFile("no such folder/AB")};
+    f.d->SAVE->click();
+    EXPECT_EQ(f.shown(), QStringList({"THE FILE COULD NOT BE SAVED."}));
 }
 
 TEST(ExtraDoorsScreen, SaveReadsEveryBoxBeforeTheDialog) {
