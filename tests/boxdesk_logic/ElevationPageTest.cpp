@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trevano {
@@ -253,6 +254,21 @@ TEST(ElevationPageScale, WorkedPlacements) {
     EXPECT_NEAR(y1 - s[8].y1, 775.38, 0.01);  // top of the microwave opening
     EXPECT_NEAR(y1 - s[9].y1, 812.31, 0.01);  // top face of the fixed shelf
     EXPECT_NEAR(s[9].x1 - s[1].x1, 36.92, 0.01);
+}
+
+TEST(ElevationPageScale, PartitionOnThePageCentreLine) {
+    // Two drawers side by side, 30 x 34.5: the partition's faces stand a
+    // half of 1/4 inch either side of the page's centre line (2400), from
+    // the top rail's bottom (1250.77 + 73.85) to the opening's (+ 295.38).
+    const std::vector<Stroke> s = PageStrokes(ElevationPage(ElevationBase("B2D2D"), "d", "Courier New", kArea));
+    ASSERT_EQ(s.size(), 13u);
+    const double halfPartition = 0.125 * kInch;
+    for (const auto& [stroke, x] : {std::pair{s[11], 2400 - halfPartition}, std::pair{s[12], 2400 + halfPartition}}) {
+        EXPECT_NEAR(stroke.x1, x, 0.01);
+        EXPECT_NEAR(stroke.x2, x, 0.01);
+        EXPECT_NEAR(stroke.y1, 1324.62, 0.01);
+        EXPECT_NEAR(stroke.y2, 1620.00, 0.01);
+    }
 }
 
 TEST(ElevationPageScale, ThreeQuartersAboveSeventyTwo) {
