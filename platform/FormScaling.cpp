@@ -87,6 +87,15 @@ void CopyFormGeometry(const QWidget& source, Form& target) {
     ScaleFormToScreen(target);
 }
 
+void PlaceFormLike(const QWidget& source, Form& target) {
+    const Qt::WindowStates state =
+        source.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    target.setWindowState(Qt::WindowNoState);
+    target.move(state ? source.normalGeometry().topLeft() : source.pos());
+    target.setWindowState(state);
+    ScaleFormToScreen(target);
+}
+
 void HandOverTo(QWidget& from, Form& to) {
     to.show();
     CopyFormGeometry(from, to);

@@ -44,6 +44,11 @@ void ScaleFormToScreen(Form& form, double twipsPerPixelX, double twipsPerPixelY)
 // it always ends with the source's geometry.
 void CopyFormGeometry(const QWidget& source, Form& target);
 
+// The target takes the source's position and window state, keeping its own
+// size, then is rescaled (from its design layout, so placing it again never
+// grows it).
+void PlaceFormLike(const QWidget& source, Form& target);
+
 // One main screen takes another's place: the target is shown, takes the
 // source's position, size and window state, the source is hidden, and the
 // target comes to the front.

@@ -34,4 +34,15 @@ void PrintJobListPages(PrintJob& job, const QString& fontName, const std::vector
     }
 }
 
+void PrintJobListDocument(Printer& printer, MessageBox& messages, const QString& documentName,
+                          const QString& fontName, const std::vector<PrintPage>& pages) {
+    std::unique_ptr<PrintJob> job = printer.begin(documentName);
+    if (!job) {
+        ReportPrinterError(messages);
+        return;
+    }
+    PrintJobListPages(*job, fontName, pages);
+    if (!job->end()) ReportPrinterError(messages);
+}
+
 }  // namespace trevano

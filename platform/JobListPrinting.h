@@ -12,8 +12,16 @@
 
 namespace trevano {
 
+class MessageBox;
 class PrintJob;
+class Printer;
 
 void PrintJobListPages(PrintJob& job, const QString& fontName, const std::vector<PrintPage>& pages);
+
+// One document of a job list's pages on the printer, ended so that it
+// prints. A printer that cannot start or a document that cannot be
+// printed shows the printer error; the document is then abandoned.
+void PrintJobListDocument(Printer& printer, MessageBox& messages, const QString& documentName,
+                          const QString& fontName, const std::vector<PrintPage>& pages);
 
 }  // namespace trevano

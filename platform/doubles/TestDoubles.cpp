@@ -22,7 +22,10 @@ double LineHeight(const PrintFont& f) { return f.points * 24.0; }
 
 class RecordingJob final : public PrintJob {
 public:
-    RecordingJob(PrintedDocument& doc, bool failToEnd) : doc_(doc), failToEnd_(failToEnd) { doc_.pages.emplace_back(); }
+    RecordingJob(PrintedDocument& doc, bool failToEnd, double pageHeight)
+        : doc_(doc), failToEnd_(failToEnd), pageHeight_(pageHeight) {
+        doc_.pages.emplace_back();
+    }
     void setFont(const PrintFont& f) override {
         font_ = f;
         doc_.pages.back().push_back({PrintOp::Font, x_, y_, 0, 0, {}, f});
@@ -54,7 +57,7 @@ public:
         x_ = y_ = 0;
     }
     double pageWidth() const override { return 8.5 * 1440 - 2 * 360; }
-    double pageHeight() const override { return 11 * 1440 - 2 * 360; }
+    double pageHeight() const override { return pageHeight_; }
     double textWidth(const QString& text) const override { return text.size() * CharWidth(font_); }
     double textHeight() const override { return LineHeight(font_); }
     bool end() override {
@@ -65,6 +68,7 @@ public:
 private:
     PrintedDocument& doc_;
     bool failToEnd_;
+    double pageHeight_;
     PrintFont font_;
     double lineWidth_ = 0;
     double x_ = 0, y_ = 0;
@@ -75,7 +79,7 @@ private:
 std::unique_ptr<PrintJob> RecordingPrinter::begin(const QString& documentName) {
     if (failToStart) return nullptr;
     documents.push_back({documentName, {}, false});
-    return std::make_unique<RecordingJob>(documents.back(), failToEnd);
+    return std::make_unique<RecordingJob>(documents.back(), failToEnd, pageHeight);
 }
 
 QStringList PrintedDocument::pageLines(std::size_t page) const {

@@ -60,6 +60,11 @@ public:
     std::deque<PrintedDocument> documents;  // stable references for open jobs
     bool failToStart = false;  // no printer at all
     bool failToEnd = false;    // the document cannot be printed
+    // The printable height of a page, twips: a letter page with quarter-inch
+    // margins. Its lines are 1.2 times their points (Courier New's own are
+    // about 1.13), so a test whose page must hold as many lines as the real
+    // printer's gives the page of the PDF stand-in (A4).
+    double pageHeight = 11 * 1440 - 2 * 360;
 };
 
 class RecordingLauncher final : public Launcher {

@@ -3,7 +3,6 @@
 #include "common/JobListOutput.h"
 #include "platform/ClassicLook.h"
 #include "platform/JobListPrinting.h"
-#include "platform/Printer.h"
 #include "platform/TextFiles.h"
 #include "stilecraft/kit/JobScreen.h"
 #include "stilecraft/kit/StilecraftApp.h"
@@ -155,13 +154,8 @@ void CUTLIST::Command2_Click() {
 void CUTLIST::PRINT_Click() {
     const std::vector<PrintPage> pages = stilecraft::PartsListPages(
         ToStrings(visibleLines()), !MCUTLIST->isHidden(), JOBNAME->text().toStdString(), DATE->text().toStdString());
-    std::unique_ptr<PrintJob> job = app_.services.printer.begin(QStringLiteral("CABINET PARTS LIST"));
-    if (!job) {
-        ReportPrinterError(app_.services.messages);
-        return;
-    }
-    PrintJobListPages(*job, QStringLiteral("Courier New"), pages);
-    if (!job->end()) ReportPrinterError(app_.services.messages);
+    PrintJobListDocument(app_.services.printer, app_.services.messages, QStringLiteral("CABINET PARTS LIST"),
+                         QStringLiteral("Courier New"), pages);
 }
 
 void CUTLIST::RETURN_Click() {
