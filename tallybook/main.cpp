@@ -1,13 +1,18 @@
-// Tallybook: until its screens are built, an empty window with its name.
+// Tallybook: the master cut list program. It takes no arguments; it opens
+// its job screen and ends when that screen is closed or its EXIT is pressed.
 #include <QApplication>
-#include <QWidget>
+
+#include "tallybook/shell/Tallybook.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallybook"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tallybook"));
-    window.resize(639, 479);
-    window.show();
-    return app.exec();
+    QApplication::setQuitOnLastWindowClosed(false);
+    // One look on every desktop: the screens draw their own 3-D buttons and
+    // panels; Fusion gives the boxes, lists and scroll bars around them.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    trevano::QtServices services;
+    trevano::tallybook::Tallybook app(services.services());
+    app.start();
+    return qt.exec();
 }

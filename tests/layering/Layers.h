@@ -60,7 +60,7 @@ inline const std::vector<Layer>& Layers() {
             {"tallybook/kit",
              {"tallybook/lists", "tallybook/boxparts", "tallybook/process", "platform", "computations", "common"}},
             {"tallybook/shell",
-             {"tallybook/jobscreen", "tallybook/cutlistscreen", "tallybook/kit", "tallybook/lists",
+             {"tallybook/jobscreen", "tallybook/cutlistscreen", "tallybook/help", "tallybook/kit", "tallybook/lists",
               "tallybook/boxparts", "tallybook/process", "platform", "computations", "common"}},
             {"tallybook", {"tallybook/shell", "tallybook/kit", "platform", "computations", "common"}, false, true},
 
@@ -76,7 +76,7 @@ inline const std::vector<Layer>& Layers() {
         for (std::string_view screen : {"stilecraft/jobscreen", "stilecraft/partslistscreen", "stilecraft/standards",
                                         "stilecraft/extradoors", "stilecraft/help"})
             l.push_back({screen, stilecraftBelowScreens});
-        for (std::string_view screen : {"tallybook/jobscreen", "tallybook/cutlistscreen"})
+        for (std::string_view screen : {"tallybook/jobscreen", "tallybook/cutlistscreen", "tallybook/help"})
             l.push_back({screen, tallybookBelowScreens});
         return l;
     }();

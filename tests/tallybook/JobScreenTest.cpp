@@ -1,0 +1,182 @@
+// The job screen: its start, the list kinds and their caption buttons, the
+// job name, PRODUCE CUTLIST's checks, the job notes and the end of the
+// program.
+#include <gtest/gtest.h>
+
+#include "tallybook/cutlistscreen/CUTLIST.h"
+#include "tallybook/jobscreen/REPSELECT.h"
+#include "tests/tallybook/TallybookTestApp.h"
+
+using namespace trevano;
+using namespace trevano::tallybook;
+using trevano::testing::CabinetOverrides;
+using trevano::testing::ExampleBaseCabinet;
+
+namespace {
+
+// DOOROPT (box parts), AUTOOPT (drawer boxes), Option1 (doors and fronts).
+std::vector<bool> Options(const REPSELECT& s) { return {s.DOOROPT->value(), s.AUTOOPT->value(), s.Option1->value()}; }
+
+}  // namespace
+
+TEST(JobScreen, StartsOnTheProgramFoldersCabinetsWithBoxPartsChosen) {
+    TallybookTestApp t;
+    for (const char* name : {"K1.CBE", "k2.cbe", "extra.CDD", "TALLIES.TXT"})
+        TallybookTestApp::writeFile(t.programFile(name), "");
+    t.app.start();
+    REPSELECT& s = t.app.repselect();
+    TallybookTestApp::activate(s);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.picker->folder(), t.folder.path());
+    EXPECT_EQ(s.picker->File1->fileNames(), QStringList({"K1.CBE", "k2.cbe"}));
+    EXPECT_EQ(s.picker->DIRPATH->path(), t.folder.path() + "/");
+    EXPECT_TRUE(s.picker->Dir1->hasFocus());
+    for (QWidget* b : {s.picker->ADDSINGLE, s.picker->ADDALL, s.picker->REMSINGLE, s.picker->REMALL})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(Options(s), std::vector<bool>({true, false, false}));
+    EXPECT_EQ(s.listKind(), ListKind::BoxParts);
+    EXPECT_EQ(s.Label2->buddy(), s.NEWJOBNAME);
+    EXPECT_EQ(s.PROCESS->text(), "PRODUCE CUTLIST");
+    // Every control lies inside the window (the title strip runs past its
+    // right edge, as designed); the second exit lies under the strip.
+    for (QWidget* w : s.findChildren<QWidget*>())
+        if (w->parentWidget() == &s && !w->isHidden() && w != s.Picture5)
+            EXPECT_TRUE(s.rect().contains(w->geometry())) << w->objectName().toStdString();
+    QWidget* onTop = s.childAt(s.SSCommand2->geometry().center());
+    EXPECT_TRUE(onTop == s.Picture5 || s.Picture5->isAncestorOf(onTop));
+    EXPECT_EQ(t.app.existing<CUTLIST>(), nullptr);
+    EXPECT_FALSE(t.ended);
+}
+
+TEST(JobScreen, TheThreeKindsAreOneGroupAndEachCaptionButtonInvertsItsOwn) {
+    const struct {
+        std::vector<const char*> clicks;
+        std::vector<bool> after;  // DOOROPT, AUTOOPT, Option1
+        std::optional<ListKind> kind;
+    } cases[] = {
+        {{"DOORS"}, {false, false, false}, std::nullopt},  // the chosen kind cleared: none left
+        {{"DOORS", "DOORS"}, {true, false, false}, ListKind::BoxParts},
+        {{"AUTOMATIC"}, {false, true, false}, ListKind::DrawerBoxes},
+        {{"Command2"}, {false, false, true}, ListKind::DoorsFronts},
+        {{"Command2", "AUTOMATIC"}, {false, true, false}, ListKind::DrawerBoxes},
+        {{"AUTOMATIC", "AUTOMATIC"}, {false, false, false}, std::nullopt},
+        {{"Option1"}, {false, false, true}, ListKind::DoorsFronts},  // a click on an option selects it
+        {{"Option1", "Option1"}, {false, false, true}, ListKind::DoorsFronts},
+        {{"AUTOOPT"}, {false, true, false}, ListKind::DrawerBoxes},
+    };
+    for (const auto& c : cases) {
+        TallybookTestApp t;
+        REPSELECT& s = t.app.repselect();
+        for (const char* name : c.clicks) s.findChild<QAbstractButton*>(name)->click();
+        EXPECT_EQ(Options(s), c.after) << c.clicks.front();
+        EXPECT_EQ(s.listKind(), c.kind) << c.clicks.front();
+    }
+}
+
+TEST(JobScreen, BoxPartsInvertsWhenTabbedIntoAndEndsSetWhenClicked) {
+    TallybookTestApp t;
+    REPSELECT& s = t.app.repselect();
+    TallybookTestApp::activate(s);
+    s.AUTOOPT->setFocus(Qt::TabFocusReason);
+    s.DOOROPT->setFocus(Qt::TabFocusReason);  // Tab into box parts while it is chosen
+    EXPECT_EQ(Options(s), std::vector<bool>({false, false, false}));
+    s.AUTOOPT->setFocus(Qt::BacktabFocusReason);
+    s.DOOROPT->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Options(s), std::vector<bool>({true, false, false}));
+    s.Option1->click();
+    s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(s.DOOROPT, Qt::LeftButton);
+    EXPECT_EQ(Options(s), std::vector<bool>({true, false, false}));
+    // The tab order runs through the group as designed.
+    EXPECT_EQ(s.NEWJOBNAME->nextInFocusChain(), s.AUTOMATIC);
+    EXPECT_EQ(s.AUTOMATIC->nextInFocusChain(), s.AUTOOPT);
+    EXPECT_EQ(s.AUTOOPT->nextInFocusChain(), s.DOOROPT);
+}
+
+TEST(JobScreen, TheJobNameIsSelectedOnTheFocusTrimmedWhenLeftAndEnterGoesToTheFolders) {
+    TallybookTestApp t;
+    REPSELECT& s = t.app.repselect();
+    TallybookTestApp::activate(s);
+    s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(s.NEWJOBNAME, "  SMITH KITCHEN  ");
+    QTest::keyClick(s.NEWJOBNAME, Qt::Key_Return);
+    EXPECT_TRUE(s.picker->Dir1->hasFocus());
+    EXPECT_EQ(s.NEWJOBNAME->text(), "SMITH KITCHEN");
+    s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
+    TallybookTestApp::settle();
+    EXPECT_EQ(s.NEWJOBNAME->selectedText(), "SMITH KITCHEN");
+}
+
+TEST(JobScreen, ProduceCutlistRefusesAnEmptyListFirstThenNoKind) {
+    const struct {
+        bool listed;
+        bool clearKind;
+        const char* message;
+    } cases[] = {
+        {false, true, "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS."},
+        {false, false, "YOU MUST SELECT AT LEAST ONE CABINET TO PROCESS."},
+        {true, true, "YOU MUST SELECT A CUTLIST TYPE."},
+    };
+    for (const auto& c : cases) {
+        TallybookTestApp t;
+        REPSELECT& s = t.app.repselect();
+        TallybookTestApp::activate(s);
+        if (c.listed) s.picker->addEntry(t.saveCabinet("K1.CBE", ExampleBaseCabinet()));
+        if (c.clearKind) s.DOORS->click();
+        s.PROCESS->click();
+        ASSERT_EQ(t.doubles.messages.shown.size(), 1u) << c.message;
+        EXPECT_EQ(t.doubles.messages.shown[0].text, c.message);
+        EXPECT_EQ(t.doubles.messages.shown[0].title, "DATA ERROR");
+        EXPECT_TRUE(s.picker->TOPROCESS->hasFocus());
+        EXPECT_EQ(t.app.existing<CUTLIST>(), nullptr);  // nothing stamped
+        EXPECT_TRUE(s.isVisible());
+    }
+}
+
+TEST(JobScreen, AFileAddedTwiceIsProcessedTwice) {
+    TallybookTestApp t;
+    t.saveCabinet("K1.CBE", ExampleBaseCabinet(CabinetOverrides{.id = "K1"}));
+    REPSELECT& s = t.app.repselect();
+    s.picker->Dir1->setPath(t.job.path());
+    s.picker->File1->setCurrentRow(0);
+    s.picker->ADDSINGLE_Click();
+    s.picker->ADDSINGLE_Click();
+    ASSERT_EQ(s.picker->entries(), QStringList({t.jobFile("K1.CBE"), t.jobFile("K1.CBE")}));
+    s.PROCESS->click();
+    EXPECT_EQ(t.app.state.Job.tables.rowCount(), 2u);
+    EXPECT_EQ(t.app.state.Job.tables.BaseCount, 2);
+    EXPECT_TRUE(t.doubles.messages.shown.empty());
+}
+
+TEST(JobScreen, ADriveWhoseDiskIsNotReadySaysSoAndKeepsTheFolder) {
+    TallybookTestApp t;
+    t.doubles.drives.drives = {"/", "/media/floppy"};
+    t.doubles.drives.failures["/media/floppy"] = DriveFailure::NotReady;
+    REPSELECT& s = t.app.repselect();
+    s.picker->Drive1->setCurrentIndex(1);
+    s.picker->Drive1_Change(1);
+    EXPECT_EQ(s.picker->folder(), t.folder.path());
+    ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
+    EXPECT_EQ(t.doubles.messages.shown[0].text, "DISK NOT READY. CHECK DISK, THEN TRY AGAIN.");
+    EXPECT_TRUE(t.doubles.messages.shown[0].title.isEmpty());
+}
+
+TEST(JobScreen, JobNotesStartsTheTextEditor) {
+    TallybookTestApp t;
+    t.app.repselect().SSCommand5->click();
+    EXPECT_EQ(t.doubles.launcher.started, QStringList({"write.exe"}));
+    EXPECT_TRUE(t.doubles.messages.shown.empty());
+}
+
+TEST(JobScreen, BothExitsAndTheWindowBoxEndTheProgram) {
+    for (int way = 0; way < 3; ++way) {
+        TallybookTestApp t;
+        t.app.start();
+        REPSELECT& s = t.app.repselect();
+        t.app.showHelp();  // an open help window does not keep the program
+        if (way == 0) s.SSCommand3->click();
+        if (way == 1) s.SSCommand2->click();
+        if (way == 2) s.close();
+        EXPECT_TRUE(t.ended) << way;
+    }
+}
