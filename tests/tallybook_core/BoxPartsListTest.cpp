@@ -339,6 +339,62 @@ TEST(MPARTSLIST, EachKindRoundsItsProductsByItsOwnRule) {
                                          }));
 }
 
+TEST(MPARTSLIST, EveryKindTakesItsOwnColumnsAndRounding) {
+    // Three equal cabinets, each with one part of the kind (two ends): the
+    // sum q x a x 5 with a one step below 19.2 (9.6 for the ends, whose q is
+    // 6) is exactly 288 square inches when each multiplication is rounded,
+    // 2 square feet, and just below it when rounded once after both, 1. Only
+    // the kind's own columns are set, so a wrong column writes no line.
+    const float a = std::nextafter(19.2f, 0.0f);
+    const float endA = std::nextafter(9.6f, 0.0f);
+    struct Case {
+        bool overhead;
+        const char* label;
+        int quantityColumn;  // -1: a fixed quantity
+        std::size_t first, second;
+        const char* total;
+    };
+    const char* two = "2";  // each multiplication rounded
+    const char* one = "1";  // rounded once after both
+    const std::vector<Case> cases = {
+        {false, "ENDS", -1, BP::EndWidth, BP::EndLength, one},
+        {false, "TOPS", BP::TopCount, BP::FloorWidth, BP::InsideWidth, two},
+        {false, "FLOORS", -1, BP::FloorWidth, BP::InsideWidth, one},
+        {false, "SHORT PARTITIONS", -1, BP::PartitionHeight, BP::PartitionWidth, one},
+        {false, "KICKS", -1, BP::KickHeight, BP::KickLength, one},
+        {false, "BOTTOM BRACES", -1, BP::KickHeight, BP::InsideWidth, one},
+        {false, "NAILERS", -1, BP::NailerHeight, BP::InsideWidth, one},
+        {false, "TOP RAILS", BP::TopRailCount, BP::TopRailWidth, BP::InsideWidth, two},
+        {false, "RAILS", BP::RailCount, BP::RailWidth, BP::InsideWidth, one},
+        {false, "TOP SUPPORTS", BP::TopSupportCount, BP::TopSupportWidth, BP::TopSupportLength, one},
+        {false, "BACKS", -1, BP::BackWidth, BP::BackHeight, two},
+        {true, "ENDS", -1, 1, 2, two},
+        {true, "TOPS", -1, 3, 4, two},
+        {true, "BOTTOMS", -1, 5, 4, two},
+        {true, "MICROWAVE FIXED SHELVES", -1, 13, 4, two},
+        {true, "UPPER NAILERS", -1, 6, 4, two},
+        {true, "LOWER NAILERS", -1, 7, 4, two},
+        {true, "BACKS", -1, 8, 9, two},
+        {true, "SHELVES", 10, 11, 12, two},
+    };
+    for (const Case& c : cases) {
+        JobTables t;
+        const bool ends = std::string_view(c.label) == "ENDS";
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t r = c.overhead ? AddRow(t, "O", "OHM") : AddRow(t, "B", "B2D2D");
+            BoxPartsRow& row = t.BoxParts[r];
+            if (c.quantityColumn >= 0) row[static_cast<std::size_t>(c.quantityColumn)] = 1;
+            row[c.first] = ends ? endA : a;
+            row[c.second] = 5;
+        }
+        const std::string wanted = std::string("Square Feet for ") + c.label;
+        std::string found;
+        for (const std::string& line : TotalLines(MPARTSLIST(t)))
+            if (line.ends_with(" " + wanted)) found = line;
+        EXPECT_EQ(found, B(7) + c.total + B(5) + wanted) << (c.overhead ? "overhead " : "base ") << c.label;
+    }
+}
+
 TEST(MPARTSLIST, SquareFeetCountAsOneBelowOneAndOtherwiseTheirWholePart) {
     struct Case {
         float width, height;  // one base back
