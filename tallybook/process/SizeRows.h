@@ -89,7 +89,8 @@ private:
     }
     void Grow() {
         std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        // Room for a job's usual hundreds of sizes before the first rehash.
+        slots_.assign(old.empty() ? 512 : old.size() * 2, Slot{});
         shift_ = 64 - std::countr_zero(slots_.size());
         used_ = 0;
         for (const Slot& slot : old)
@@ -106,7 +107,7 @@ class SizeRows {
 public:
     // A new row, compared with nothing (the seeding cabinet's own rows).
     void Add(float quantity, const std::array<float, N>& sizes) {
-        if (rows_.empty()) rows_.reserve(64);
+        if (rows_.empty()) rows_.reserve(256);
         index_.Note(sizes, rows_.size());
         rows_.push_back({quantity, sizes});
     }
