@@ -25,6 +25,21 @@ void Form::setFixedDialogBorder() {
     setFixedSize(size());
 }
 
+void Form::completeConstruction() {
+    if (controlsBuilt_) return;
+    controlsBuilt_ = true;
+    QWidget* focus = buildControls();
+    // What showing the window shows: each control not hidden on purpose;
+    // the controls inside them follow their container.
+    if (isVisible())
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->isWindow() && control->isHidden() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                control->show();
+    // Only now: the focus given to a control still hidden would not become
+    // the window's focus.
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
 void Form::setFormSizeTwips(double width, double height) {
     widthTwips_ = width, heightTwips_ = height;
     resize(std::max(1, TwipsToPixels(width) - kFrameWidthPixels), std::max(1, TwipsToPixels(height) - kFrameHeightPixels));

@@ -24,6 +24,12 @@ struct FormDesign {
     double widthTwips, heightTwips;
 };
 
+// How much of a window its constructor makes: all of it, or only its frame
+// (name, caption, colour, size, border and place), the controls following
+// in completeConstruction(). A program's first window is made frame first
+// by ShowFrameFirst (FrameFirst.h); every other use makes it whole.
+enum class Making { Whole, FrameFirst };
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -68,11 +74,26 @@ public:
     };
     const std::vector<Placed>& placedControls() const { return placed_; }
 
+    // Makes the controls of a window made frame first (buildControls()); in
+    // a window already shown, shows them as its own showing would have (a
+    // control made inside a shown window stays hidden until shown); then
+    // gives the focus to the control buildControls() named. Runs once: a
+    // window made whole has done it in its constructor.
+    void completeConstruction();
+
+protected:
+    // The controls and the rest of the load of a window that can be made
+    // frame first; returns the control that has the focus at first (nullptr:
+    // none). The constructor keeps the frame (applyDesign, the border, the
+    // place) and calls completeConstruction() when making the window whole.
+    virtual QWidget* buildControls() { return nullptr; }
+
 private:
     void placeControl(QWidget* control, ControlKind kind, double left, double top, double width, double height);
 
     std::vector<Placed> placed_;
     double widthTwips_ = 0, heightTwips_ = 0;
+    bool controlsBuilt_ = false;
 };
 
 // The frame the old toolkit counted into a window's size, in pixels.

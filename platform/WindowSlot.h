@@ -20,6 +20,11 @@ public:
         if (!window_) window_ = make_();
         return *window_;
     }
+    // get(), made by `make` instead of the slot's own maker this once.
+    W& get(const std::function<W*()>& make) {
+        if (!window_) window_ = make();
+        return *window_;
+    }
     bool exists() const { return !window_.isNull(); }
     W* ifExists() const { return window_.data(); }
 

@@ -41,12 +41,17 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 
 }  // namespace
 
-PDSELECT::PDSELECT(StilecraftApp& app) : app_(app) {
+PDSELECT::PDSELECT(StilecraftApp& app, Making making) : app_(app) {
     // The designed 9495 x 6585 leaves EDIT STANDARDS under the lower frame;
     // the window is made just tall enough to hold it.
     applyDesign({"PDSELECT", QString::fromLatin1(kStilecraftCaption), kDarkTeal, std::nullopt, 9495, 6825});
     setFixedDialogBorder();
+    // The frame's place: centred on the screen.
+    CentreOnScreen(*this);
+    if (making == Making::Whole) completeConstruction();
+}
 
+QWidget* PDSELECT::buildControls() {
     Picture5 = MakeStilecraftStrip(*this, "Picture5", 9510, 675);
     SSCommand3 = placeNamed(new CommandButton(QStringLiteral("EXIT"), Picture5), "SSCommand3", 7665, 135, 1545, 360);
     Make3DButton(SSCommand3, TimesNewRomanFont(11.25));
@@ -120,13 +125,13 @@ PDSELECT::PDSELECT(StilecraftApp& app) : app_(app) {
                         SSCommand3};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    // Load: rescaled and centred on the screen; the folder list opens the
+    // Load: the controls rescaled to the screen; the folder list opens the
     // program folder. The folder list has the focus at first, so the four
     // list buttons stay disabled until the file list or the job list is
     // chosen.
-    rescaleAndCentre();
+    ScaleFormToScreen(*this);
     picker->openFolder(app_.services.paths.programFolder());
-    picker->Dir1->setFocus(Qt::OtherFocusReason);
+    return picker->Dir1;
 }
 
 void PDSELECT::makeOptions() {

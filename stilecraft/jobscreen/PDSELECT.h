@@ -20,7 +20,8 @@ class StilecraftApp;
 class PDSELECT : public JobScreen {
     Q_OBJECT
 public:
-    explicit PDSELECT(StilecraftApp& app);
+    // Made whole, or by the shell's start frame first (platform/FrameFirst.h).
+    explicit PDSELECT(StilecraftApp& app, Making making = Making::Whole);
 
     QWidget* Picture5 = nullptr;          // the title strip
     CommandButton* SSCommand3 = nullptr;  // EXIT
@@ -55,6 +56,7 @@ public:
     void SSCommand3_Click();
 
 protected:
+    QWidget* buildControls() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/FrameFirst.h"
 #include "stilecraft/extradoors/INDDOOR.h"
 #include "stilecraft/help/PDTEXT.h"
 #include "stilecraft/jobscreen/PDSELECT.h"
@@ -32,7 +33,11 @@ Stilecraft::Stilecraft(Services services_, std::function<void()> endProgram)
 
 Stilecraft::~Stilecraft() = default;
 
-void Stilecraft::start() { ShowInFront(pdselect()); }
+void Stilecraft::start() {
+    // The job screen maps with its frame, then gets its controls before any
+    // event is handled, so the first window does not wait for the fonts.
+    ShowFrameFirst(windows_->pdselect, *this);
+}
 
 void Stilecraft::endProgram() { endProgram_(); }
 

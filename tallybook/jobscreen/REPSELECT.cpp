@@ -48,13 +48,18 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 
 }  // namespace
 
-REPSELECT::REPSELECT(TallybookApp& app) : app_(app) {
+REPSELECT::REPSELECT(TallybookApp& app, Making making) : app_(app) {
     // The designed 9495 x 6540 leaves Job Notes under the lower frame and
     // the job list past the right one; the window is made just large enough
     // to hold them.
     applyDesign({"REPSELECT", QStringLiteral("Tallybook"), kDarkTeal, std::nullopt, 9555, 6855});
     setFixedDialogBorder();
+    // The frame's place: centred on the screen.
+    CentreOnScreen(*this);
+    if (making == Making::Whole) completeConstruction();
+}
 
+QWidget* REPSELECT::buildControls() {
     // The second exit lies under the strip, whose EXIT is the one seen;
     // both end the program.
     SSCommand2 = placeNamed(new CommandButton(QStringLiteral("SSCommand2"), this), "SSCommand2", 7155, 225, 1965, 300);
@@ -104,12 +109,12 @@ REPSELECT::REPSELECT(TallybookApp& app) : app_(app) {
                         PROCESS,        SSCommand2,        SSCommand3,     SSCommand5};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    // Load: rescaled and centred on the screen; the folder list opens the
+    // Load: the controls rescaled to the screen; the folder list opens the
     // program folder and has the focus, so the four list buttons stay
     // disabled until the file list or the job list is chosen.
-    rescaleAndCentre();
+    ScaleFormToScreen(*this);
     picker->openFolder(app_.services.paths.programFolder());
-    picker->Dir1->setFocus(Qt::OtherFocusReason);
+    return picker->Dir1;
 }
 
 void REPSELECT::makeOptions() {

@@ -22,7 +22,8 @@ class TallybookApp;
 class REPSELECT : public JobScreen {
     Q_OBJECT
 public:
-    explicit REPSELECT(TallybookApp& app);
+    // Made whole, or by the shell's start frame first (platform/FrameFirst.h).
+    explicit REPSELECT(TallybookApp& app, Making making = Making::Whole);
 
     QWidget* Picture5 = nullptr;          // the title strip
     CommandButton* SSCommand3 = nullptr;  // EXIT
@@ -52,6 +53,7 @@ public:
     void PROCESS_Click();
 
 protected:
+    QWidget* buildControls() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

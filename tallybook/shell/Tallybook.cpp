@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/FormScaling.h"
+#include "platform/FrameFirst.h"
 #include "platform/WindowSlot.h"
 #include "tallybook/cutlistscreen/CUTLIST.h"
 #include "tallybook/help/REPTEXT.h"
@@ -28,7 +29,11 @@ Tallybook::Tallybook(Services services_, std::function<void()> endProgram)
 
 Tallybook::~Tallybook() = default;
 
-void Tallybook::start() { ShowInFront(repselect()); }
+void Tallybook::start() {
+    // The job screen maps with its frame, then gets its controls before any
+    // event is handled, so the first window does not wait for the fonts.
+    ShowFrameFirst(windows_->repselect, *this);
+}
 
 void Tallybook::endProgram() { endProgram_(); }
 

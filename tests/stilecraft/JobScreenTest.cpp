@@ -5,6 +5,7 @@
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/process/PanelDoorStandards.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
+#include "tests/support/SameControls.h"
 
 using namespace trevano;
 using trevano::testing::CabinetOverrides;
@@ -44,6 +45,21 @@ TEST(JobScreen, StartsOnTheProgramFolderWithTheButtonsOff) {
         }
     }
     EXPECT_FALSE(t.ended);
+}
+
+// The start shows the window before it makes the controls; the screen ends
+// as one made whole, its focus on the folder list once it is active.
+TEST(JobScreen, TheStartedScreenIsTheWholeOneWithTheFolderListFocused) {
+    StilecraftTestApp t;
+    t.app.start();
+    PDSELECT& s = t.app.pdselect();
+    PDSELECT whole(t.app);
+    whole.setAttribute(Qt::WA_DeleteOnClose, false);
+    whole.show();
+    EXPECT_EQ(s.geometry(), whole.geometry());
+    trevano::testing::ExpectSameControls(s, whole);
+    StilecraftTestApp::activate(s);
+    EXPECT_TRUE(s.picker->Dir1->hasFocus());
 }
 
 TEST(JobScreen, CaptionButtonsInvertTheirOptions) {

@@ -5,6 +5,7 @@
 
 #include "tallybook/cutlistscreen/CUTLIST.h"
 #include "tallybook/jobscreen/REPSELECT.h"
+#include "tests/support/SameControls.h"
 #include "tests/tallybook/TallybookTestApp.h"
 
 using namespace trevano;
@@ -46,6 +47,18 @@ TEST(JobScreen, StartsOnTheProgramFoldersCabinetsWithBoxPartsChosen) {
     EXPECT_TRUE(onTop == s.Picture5 || s.Picture5->isAncestorOf(onTop));
     EXPECT_EQ(t.app.existing<CUTLIST>(), nullptr);
     EXPECT_FALSE(t.ended);
+}
+
+// The start shows the window before it makes the controls; the screen ends
+// as one made whole.
+TEST(JobScreen, TheStartedScreenIsTheWholeOne) {
+    TallybookTestApp t;
+    t.app.start();
+    REPSELECT whole(t.app);
+    whole.setAttribute(Qt::WA_DeleteOnClose, false);
+    whole.show();
+    EXPECT_EQ(t.app.repselect().geometry(), whole.geometry());
+    trevano::testing::ExpectSameControls(t.app.repselect(), whole);
 }
 
 TEST(JobScreen, TheThreeKindsAreOneGroupAndEachCaptionButtonInvertsItsOwn) {
