@@ -43,14 +43,18 @@ void SunkenPanel::paintEvent(QPaintEvent*) {
     p.drawLine(width() - 1, 0, width() - 1, height() - 1);
 }
 
-QLabel* HeadingLabel(const QString& text, QWidget* parent, const QFont& font, std::uint32_t fore, std::uint32_t back) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
+QLabel* BoxedLabel(QLabel* label, std::uint32_t fore, std::uint32_t back) {
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
     SetBackColor(label, back);
     SetForeColor(label, fore);
+    return label;
+}
+
+QLabel* HeadingLabel(const QString& text, QWidget* parent, const QFont& font, std::uint32_t fore, std::uint32_t back) {
+    auto* label = BoxedLabel(new QLabel(text, parent), fore, back);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 

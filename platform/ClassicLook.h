@@ -43,6 +43,10 @@ private:
     std::uint32_t back_;
 };
 
+// Puts a label in a one-pixel box, in the given colours (light grey behind,
+// as the captions of the job screens and lists).
+QLabel* BoxedLabel(QLabel* label, std::uint32_t fore, std::uint32_t back = kLightGrey);
+
 // A bordered, centred heading label.
 QLabel* HeadingLabel(const QString& text, QWidget* parent, const QFont& font, std::uint32_t fore, std::uint32_t back);
 

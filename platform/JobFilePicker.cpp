@@ -16,10 +16,7 @@ constexpr std::uint32_t kLabelBlue = 0xFF0000;
 
 QLabel* PickerLabel(QLabel* label) {
     label->setFont(CourierNewFont(9.75));
-    label->setFrameShape(QFrame::Box);
-    SetBackColor(label, kLightGrey);
-    SetForeColor(label, kLabelBlue);
-    return label;
+    return BoxedLabel(label, kLabelBlue);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void OVHDSCRN::storeDoorCount() { app_.state.CurrentCabinet.OHDoorCount = OneDoo
 
 void OVHDSCRN::PRDCLIST_Click() {
     const std::string lengthText = CABLGTH->text().toStdString();
-    if (const auto failure = CheckOverheadBeforeCutlist({lengthText})) {
+    if (const auto failure = CheckOverheadBeforeCutlist({.lengthText = lengthText})) {
         showCheckFailure(failure->message, box(failure->focus));
         return;
     }

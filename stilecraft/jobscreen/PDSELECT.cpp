@@ -6,6 +6,7 @@
 #include "platform/ClassicLook.h"
 #include "platform/Events.h"
 #include "platform/InputBoxes.h"
+#include "platform/TextLists.h"
 #include "stilecraft/kit/StilecraftApp.h"
 #include "stilecraft/kit/StilecraftStrip.h"
 #include "stilecraft/process/ProcessJob.h"
@@ -29,15 +30,6 @@ const JobFilePickerDesign kPicker = {
     {5460, 870, 3810, 270},                                // Label5
     {5460, 1110, 3810, 2595},                              // TOPROCESS
 };
-
-std::vector<std::string> ToStrings(const QStringList& list) {
-    std::vector<std::string> out;
-    out.reserve(list.size());
-    for (const QString& s : list) out.push_back(s.toStdString());
-    return out;
-}
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -199,17 +191,17 @@ void PDSELECT::focusJobName() {
 }
 
 void PDSELECT::PROCESS_Click() {
-    const std::vector<std::string> entries = ToStrings(picker->entries());
+    const std::vector<std::string> entries = ToStdStrings(picker->entries());
     if (JobListIsEmpty(entries)) {
-        app_.services.messages.exclamation(Text(kEmptyJobMessage), Text(kEmptyJobTitle));
+        app_.services.messages.exclamation(FromUtf8(kEmptyJobMessage), FromUtf8(kEmptyJobTitle));
         picker->TOPROCESS->setFocus(Qt::OtherFocusReason);
         return;
     }
     const std::string standardsPath =
-        app_.services.paths.existingFile(Text(stilecraft::kPanelDoorStandardsFileName)).toStdString();
+        app_.services.paths.existingFile(FromUtf8(stilecraft::kPanelDoorStandardsFileName)).toStdString();
     const stilecraft::PanelDoorStandardsRead read = stilecraft::ReadPanelDoorStandardsFile(standardsPath);
     if (read.status == RecordFileStatus::Unreadable) {
-        app_.services.messages.exclamation(Text(stilecraft::kStandardsUnreadableMessage), Text(kEmptyJobTitle));
+        app_.services.messages.exclamation(FromUtf8(stilecraft::kStandardsUnreadableMessage), FromUtf8(kEmptyJobTitle));
         picker->TOPROCESS->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -218,8 +210,8 @@ void PDSELECT::PROCESS_Click() {
     const stilecraft::JobOptions options{DOOROPT2->value(), DRWFRNTOPT2->value(), AUTOOPT->value()};
     app_.state.Job = stilecraft::ProcessJob(entries, read.standards, options);
     if (!app_.state.Job.leftOut.empty())
-        app_.services.messages.exclamation(Text(UnreadableFilesMessage(app_.state.Job.leftOut)),
-                                           Text(kUnreadableFilesTitle));
+        app_.services.messages.exclamation(FromUtf8(UnreadableFilesMessage(app_.state.Job.leftOut)),
+                                           FromUtf8(kUnreadableFilesTitle));
     app_.showPartsList();
 }
 

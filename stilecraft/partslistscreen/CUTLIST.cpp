@@ -4,6 +4,7 @@
 #include "platform/ClassicLook.h"
 #include "platform/JobListPrinting.h"
 #include "platform/TextFiles.h"
+#include "platform/TextLists.h"
 #include "stilecraft/kit/JobScreen.h"
 #include "stilecraft/kit/StilecraftApp.h"
 #include "stilecraft/kit/StilecraftStrip.h"
@@ -18,28 +19,6 @@ namespace {
 const QString kMasterCaption = QStringLiteral("MASTER CUTLIST");
 const QString kDoorCaption = QStringLiteral("DOOR CUTLIST");
 
-QStringList ToQStrings(const std::vector<std::string>& lines) {
-    QStringList out;
-    out.reserve(qsizetype(lines.size()));
-    for (const std::string& line : lines) out << QString::fromStdString(line);
-    return out;
-}
-
-std::vector<std::string> ToStrings(const QStringList& lines) {
-    std::vector<std::string> out;
-    out.reserve(lines.size());
-    for (const QString& line : lines) out.push_back(line.toStdString());
-    return out;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent, std::uint32_t fore) {
-    auto* label = new QLabel(text, parent);
-    label->setFrameShape(QFrame::Box);
-    SetBackColor(label, kLightGrey);
-    SetForeColor(label, fore);
-    return label;
-}
-
 }  // namespace
 
 CUTLIST::CUTLIST(StilecraftApp& app) : app_(app) {
@@ -53,14 +32,15 @@ CUTLIST::CUTLIST(StilecraftApp& app) : app_(app) {
     Make3DButton(RETURN, TimesNewRomanFont(11.25));
 
     const QFont courier = CourierNewFont(9.75);
-    DATE =
-        placeNamed(Caption(QStringLiteral("DATE"), this, kBrightBlue), "DATE", 570, 795, 1515, 300, ControlKind::Label);
-    JOBNAME = placeNamed(Caption(QStringLiteral("JOB NAME"), this, kDarkTeal), "JOBNAME", 3120, 795, 3255, 300,
-                         ControlKind::Label);
+    DATE = placeNamed(BoxedLabel(new QLabel(QStringLiteral("DATE"), this), kBrightBlue), "DATE", 570, 795, 1515, 300,
+                      ControlKind::Label);
+    JOBNAME = placeNamed(BoxedLabel(new QLabel(QStringLiteral("JOB NAME"), this), kDarkTeal), "JOBNAME", 3120, 795,
+                         3255, 300, ControlKind::Label);
     for (QLabel* l : {DATE, JOBNAME}) l->setAlignment(Qt::AlignCenter);
-    DIMENSION =
-        placeNamed(Caption(QStringLiteral("       QUANITY             DIMENSION                 ITEM"), this, kNavy),
-                   "DIMENSION", 570, 1155, 8370, 255, ControlKind::Label);
+    DIMENSION = placeNamed(
+        BoxedLabel(new QLabel(QStringLiteral("       QUANITY             DIMENSION                 ITEM"), this),
+                   kNavy),
+        "DIMENSION", 570, 1155, 8370, 255, ControlKind::Label);
     for (QLabel* l : {DATE, JOBNAME, DIMENSION}) setControlFont(l, courier);
 
     const auto list = [this, &courier](const char* name, double left, double height) {
@@ -102,7 +82,7 @@ void CUTLIST::showCabinetList() {
     JOBNAME->setText(app_.jobScreen().jobName());
     DATE->setText(app_.services.clock.today());
     ICUTLIST->clear();
-    ICUTLIST->addItems(ToQStrings(stilecraft::IPARTSLIST(app_.state.Job)));
+    ICUTLIST->addItems(ToQStringList(stilecraft::IPARTSLIST(app_.state.Job)));
     ShowInFront(*this);
     ICUTLIST->show();
     MCUTLIST->hide();
@@ -112,7 +92,7 @@ void CUTLIST::showCabinetList() {
 
 void CUTLIST::showMasterList() {
     MCUTLIST->clear();
-    MCUTLIST->addItems(ToQStrings(stilecraft::MPARTSLIST(app_.state.Job)));
+    MCUTLIST->addItems(ToQStringList(stilecraft::MPARTSLIST(app_.state.Job)));
     ICUTLIST->hide();
     ICUTLIST->clear();
     MCUTLIST->show();
@@ -138,7 +118,7 @@ QStringList CUTLIST::visibleLines() const {
 }
 
 void CUTLIST::Command2_Click() {
-    const std::string text = JobListExportFile(JOBNAME->text().toStdString(), ToStrings(visibleLines()));
+    const std::string text = JobListExportFile(JOBNAME->text().toStdString(), ToStdStrings(visibleLines()));
     // The job screen's dialog; no default extension, so the file takes the
     // name the dialog returns.
     FileDialogSettings& settings = app_.CmDialog1.settings;
@@ -153,7 +133,7 @@ void CUTLIST::Command2_Click() {
 
 void CUTLIST::PRINT_Click() {
     const std::vector<PrintPage> pages = stilecraft::PartsListPages(
-        ToStrings(visibleLines()), !MCUTLIST->isHidden(), JOBNAME->text().toStdString(), DATE->text().toStdString());
+        ToStdStrings(visibleLines()), !MCUTLIST->isHidden(), JOBNAME->text().toStdString(), DATE->text().toStdString());
     PrintJobListDocument(app_.services.printer, app_.services.messages, QStringLiteral("CABINET PARTS LIST"),
                          QStringLiteral("Courier New"), pages);
 }

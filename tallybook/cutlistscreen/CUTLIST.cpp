@@ -7,6 +7,7 @@
 #include "platform/JobListPrinting.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFiles.h"
+#include "platform/TextLists.h"
 #include "platform/TitleStrip.h"
 #include "platform/Twips.h"
 #include "tallybook/kit/JobScreen.h"
@@ -14,25 +15,6 @@
 #include "tallybook/lists/MasterListPrint.h"
 
 namespace trevano::tallybook {
-
-namespace {
-
-std::vector<std::string> ToStrings(const QStringList& lines) {
-    std::vector<std::string> out;
-    out.reserve(lines.size());
-    for (const QString& line : lines) out.push_back(line.toStdString());
-    return out;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent, std::uint32_t fore) {
-    auto* label = new QLabel(text, parent);
-    label->setFrameShape(QFrame::Box);
-    SetBackColor(label, kLightGrey);
-    SetForeColor(label, fore);
-    return label;
-}
-
-}  // namespace
 
 CUTLIST::CUTLIST(TallybookApp& app) : app_(app) {
     // The designed 9495 x 6810 leaves the three buttons under the lower
@@ -43,14 +25,14 @@ CUTLIST::CUTLIST(TallybookApp& app) : app_(app) {
     Picture5 = MakeTitleStrip(*this, 9615, 750);
 
     const QFont courier = CourierNewFont(9.75);
-    DATE =
-        placeNamed(Caption(QStringLiteral("DATE"), this, kBrightBlue), "DATE", 600, 870, 1515, 300, ControlKind::Label);
-    JOBNAME = placeNamed(Caption(QStringLiteral("JOB NAME"), this, 0x000000), "JOBNAME", 3150, 870, 3255, 300,
-                         ControlKind::Label);
+    DATE = placeNamed(BoxedLabel(new QLabel(QStringLiteral("DATE"), this), kBrightBlue), "DATE", 600, 870, 1515, 300,
+                      ControlKind::Label);
+    JOBNAME = placeNamed(BoxedLabel(new QLabel(QStringLiteral("JOB NAME"), this), 0x000000), "JOBNAME", 3150, 870, 3255,
+                         300, ControlKind::Label);
     for (QLabel* l : {DATE, JOBNAME}) l->setAlignment(Qt::AlignCenter);
-    DIMENSION =
-        placeNamed(Caption(QStringLiteral("       QUANITY             DIMENSION                ITEM"), this, kNavy),
-                   "DIMENSION", 600, 1215, 8340, 255, ControlKind::Label);
+    DIMENSION = placeNamed(
+        BoxedLabel(new QLabel(QStringLiteral("       QUANITY             DIMENSION                ITEM"), this), kNavy),
+        "DIMENSION", 600, 1215, 8340, 255, ControlKind::Label);
     for (QLabel* l : {DATE, JOBNAME, DIMENSION}) setControlFont(l, courier);
 
     MCUTLIST = placeNamed(new QListWidget(this), "MCUTLIST", 585, 1485, 8355, 4860);
@@ -105,11 +87,11 @@ void CUTLIST::PRINT_Click() {
     const MasterListPrintHeading heading{JOBNAME->text().toStdString(), DATE->text().toStdString(), app_.state.Kind,
                                          app_.state.Job.tables.BaseCount, app_.state.Job.tables.OverheadCount};
     PrintJobListDocument(app_.services.printer, app_.services.messages, QStringLiteral("MASTER CUTLIST"),
-                         QStringLiteral("Courier New"), MasterListPages(ToStrings(lines()), heading));
+                         QStringLiteral("Courier New"), MasterListPages(ToStdStrings(lines()), heading));
 }
 
 void CUTLIST::SAVETEXT_Click() {
-    const std::string text = MasterListExportFile(JOBNAME->text().toStdString(), ToStrings(lines()));
+    const std::string text = MasterListExportFile(JOBNAME->text().toStdString(), ToStdStrings(lines()));
     // No default extension and no initial folder: the file takes the name
     // the dialog returns. An existing file is replaced only after the
     // dialog has asked.

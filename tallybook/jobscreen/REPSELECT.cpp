@@ -6,6 +6,7 @@
 #include "platform/ClassicLook.h"
 #include "platform/Events.h"
 #include "platform/InputBoxes.h"
+#include "platform/TextLists.h"
 #include "platform/TitleStrip.h"
 #include "platform/Twips.h"
 #include "tallybook/kit/BuildMasterList.h"
@@ -29,22 +30,6 @@ const JobFilePickerDesign kPicker = {
     {5415, 975, 3990, 270},                          // Label5
     {5415, 1245, 3990, 2790},                        // TOPROCESS
 };
-
-std::vector<std::string> ToStrings(const QStringList& list) {
-    std::vector<std::string> out;
-    out.reserve(list.size());
-    for (const QString& s : list) out.push_back(s.toStdString());
-    return out;
-}
-
-QStringList ToQStrings(const std::vector<std::string>& lines) {
-    QStringList out;
-    out.reserve(qsizetype(lines.size()));
-    for (const std::string& line : lines) out << QString::fromStdString(line);
-    return out;
-}
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -170,20 +155,20 @@ void REPSELECT::focusJobName() {
 }
 
 void REPSELECT::PROCESS_Click() {
-    const std::vector<std::string> entries = ToStrings(picker->entries());
+    const std::vector<std::string> entries = ToStdStrings(picker->entries());
     const std::optional<ListKind> kind = listKind();
     if (const std::optional<std::string_view> refusal = ProcessRefusal(entries, kind)) {
-        app_.services.messages.exclamation(Text(*refusal), Text(kEmptyJobTitle));
+        app_.services.messages.exclamation(FromUtf8(*refusal), FromUtf8(kEmptyJobTitle));
         picker->TOPROCESS->setFocus(Qt::OtherFocusReason);
         return;
     }
     app_.stampMasterList(app_.services.clock.today(), NEWJOBNAME->text());
     app_.state.Job = ProcessJob(entries, *kind);
     app_.state.Kind = *kind;
-    const QStringList lines = ToQStrings(BuildMasterList(*kind, app_.state.Job.tables));
+    const QStringList lines = ToQStringList(BuildMasterList(*kind, app_.state.Job.tables));
     if (!app_.state.Job.leftOut.empty())
-        app_.services.messages.exclamation(Text(UnreadableFilesMessage(app_.state.Job.leftOut)),
-                                           Text(kUnreadableFilesTitle));
+        app_.services.messages.exclamation(FromUtf8(UnreadableFilesMessage(app_.state.Job.leftOut)),
+                                           FromUtf8(kUnreadableFilesTitle));
     app_.showMasterList(lines);
 }
 

@@ -40,9 +40,11 @@ TEST(JobScreen, StartsOnTheProgramFoldersCabinetsWithBoxPartsChosen) {
     EXPECT_EQ(s.PROCESS->text(), "PRODUCE CUTLIST");
     // Every control lies inside the window (the title strip runs past its
     // right edge, as designed); the second exit lies under the strip.
-    for (QWidget* w : s.findChildren<QWidget*>())
-        if (w->parentWidget() == &s && !w->isHidden() && w != s.Picture5)
+    for (QWidget* w : s.findChildren<QWidget*>()) {
+        if (w->parentWidget() == &s && !w->isHidden() && w != s.Picture5) {
             EXPECT_TRUE(s.rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+    }
     QWidget* onTop = s.childAt(s.SSCommand2->geometry().center());
     EXPECT_TRUE(onTop == s.Picture5 || s.Picture5->isAncestorOf(onTop));
     EXPECT_EQ(t.app.existing<CUTLIST>(), nullptr);

@@ -109,9 +109,11 @@ TEST(MasterListScreen, ProduceCutlistOnCabinetsSavedByBoxdeskShowsEachKindInTheJ
         EXPECT_EQ(j.t.app.state.Kind, c.kind);
         EXPECT_EQ(j.t.app.state.Job.tables.BaseCount, expected.tables.BaseCount);
         EXPECT_EQ(j.t.app.state.Job.tables.OverheadCount, expected.tables.OverheadCount);
-        for (QWidget* w : l.findChildren<QWidget*>())
-            if (w->parentWidget() == &l && !w->isHidden() && w != l.Picture5)
+        for (QWidget* w : l.findChildren<QWidget*>()) {
+            if (w->parentWidget() == &l && !w->isHidden() && w != l.Picture5) {
                 EXPECT_TRUE(l.rect().contains(w->geometry())) << w->objectName().toStdString();
+            }
+        }
     }
 }
 
@@ -244,7 +246,9 @@ TEST(MasterListScreen, APrintFailureIsReportedAndTheDocumentAbandoned) {
         EXPECT_EQ(j.t.doubles.messages.shown[0].text, "A PRINTER ERROR HAS OCCURED!");
         EXPECT_EQ(j.t.doubles.messages.shown[0].title, "PRINTER ERROR");
         EXPECT_EQ(j.t.doubles.printer.documents.size(), noPrinter ? 0u : 1u);
-        if (!noPrinter) EXPECT_FALSE(j.t.doubles.printer.documents[0].ended);
+        if (!noPrinter) {
+            EXPECT_FALSE(j.t.doubles.printer.documents[0].ended);
+        }
     }
 }
 
