@@ -29,8 +29,8 @@ float LeadingNumber(std::string_view text);
 // stand, whether a kick side is ticked (shown or not), the stored kick
 // extension and number of remaining drawers.
 struct InputCheckInput {
-    std::string_view lengthText;
-    std::string_view idText;
+    std::string_view lengthText{};
+    std::string_view idText{};
     bool kickSideTicked = false;
     float kickExtension = 0;
     int remainingDrawers = 0;
