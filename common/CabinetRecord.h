@@ -3,6 +3,7 @@
 // codec, fixed-width text access and the record files.
 
 #include "CabinetRecordFields.h"
+#include "FileStart.h"  // RecordFileStatus
 
 #include <cstdint>
 #include <filesystem>
@@ -44,7 +45,6 @@ std::string_view TrimmedView(const FixedText<N>& field) {
 // Every text field blank, every number 0, except DoorOverlayBottom.
 void ClearCabinetRecord(CabinetRecord& record);
 
-enum class RecordFileStatus { Ok, Missing, Unreadable };
 struct RecordFileRead {
     RecordFileStatus status = RecordFileStatus::Missing;
     CabinetRecord record{};     // zero-filled past the end of a short file

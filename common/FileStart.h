@@ -3,8 +3,6 @@
 // fixed-length record files (cabinet files, the standards, Stilecraft's own
 // two kinds), which is the file's first bytes.
 
-#include "CabinetRecord.h"  // RecordFileStatus
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +10,8 @@
 #include <string_view>
 
 namespace trevano {
+
+enum class RecordFileStatus { Ok, Missing, Unreadable };
 
 struct FileStartRead {
     RecordFileStatus status = RecordFileStatus::Missing;

@@ -15,7 +15,7 @@
 //  25..37 FrontTopRailW, FrontBotRailW, FrontCtrStileW, FrontCtrRailW
 //  66     Units ('D' decimal inches, 'F' fractional inches, 'M' millimetres)
 
-#include "common/CabinetRecord.h"  // RecordFileStatus
+#include "common/FileStart.h"  // RecordFileStatus
 
 #include <array>
 #include <cstddef>
