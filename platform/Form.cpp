@@ -1,5 +1,8 @@
 #include "Form.h"
 
+#include <cmath>
+
+#include "ScreenPlace.h"
 #include "Twips.h"
 
 namespace trevano {
@@ -42,7 +45,8 @@ void Form::completeConstruction() {
 
 void Form::setFormSizeTwips(double width, double height) {
     widthTwips_ = width, heightTwips_ = height;
-    resize(std::max(1, TwipsToPixels(width) - kFrameWidthPixels), std::max(1, TwipsToPixels(height) - kFrameHeightPixels));
+    resize(std::max(1, TwipsToPixels(width) - kFrameWidthPixels),
+           std::max(1, TwipsToPixels(height) - kFrameHeightPixels));
 }
 
 void Form::placeControl(QWidget* control, ControlKind kind, double left, double top, double width, double height) {
@@ -69,6 +73,33 @@ void Form::setDesignFont(QWidget* control, double points) {
 void Form::setControlFont(QWidget* control, const QFont& font) {
     control->setFont(font);
     setDesignFont(control, font.pointSizeF());
+}
+
+void ScaleFormToScreen(Form& form) { ScaleFormToScreen(form, ScreenTwipsPerPixelX(form), ScreenTwipsPerPixelY(form)); }
+
+void ScaleFormToScreen(Form& form, double twipsPerPixelX, double twipsPerPixelY) {
+    const auto& placed = form.placedControls();
+    std::vector<ControlLayout> design;
+    design.reserve(placed.size());
+    for (const auto& p : placed) design.push_back(p.design);
+    const std::vector<ControlLayout> scaled = ScaleLayout(design, twipsPerPixelX, twipsPerPixelY);
+    // Geometry is set in the screen's own pixels: twips / twips per pixel.
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        QWidget* c = placed[i].control;
+        const ControlLayout& s = scaled[i];
+        // Half a pixel rounds away from 0, also left of or above the container.
+        const auto px = [&](double t) { return static_cast<int>(std::lround(t / twipsPerPixelX)); };
+        const auto py = [&](double t) { return static_cast<int>(std::lround(t / twipsPerPixelY)); };
+        QRect r(px(s.left), py(s.top), px(s.width), py(s.height));
+        if (s.kind == ControlKind::DriveList || s.kind == ControlKind::DropDownCombo) r.setHeight(c->height());
+        if (s.kind == ControlKind::SimpleCombo) r = c->geometry();
+        c->setGeometry(r);
+        if (s.fontPoints > 0) {
+            QFont f = c->font();
+            f.setPointSizeF(s.fontPoints);
+            c->setFont(f);
+        }
+    }
 }
 
 }  // namespace trevano

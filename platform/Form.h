@@ -3,14 +3,14 @@
 // twips through place(), so that rescaling can always start again from the
 // design layout. Closing it by its window box destroys it; hiding keeps it.
 
-#include "FormScaling.h"
-
 #include <QFont>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "ControlLayout.h"
 
 namespace trevano {
 
@@ -51,8 +51,7 @@ public:
     // Places a control (a child of this window, or of one of its containers)
     // at its design position in twips, within its container.
     template <class W>
-    W* place(W* control, double left, double top, double width, double height,
-             ControlKind kind = ControlKind::Other) {
+    W* place(W* control, double left, double top, double width, double height, ControlKind kind = ControlKind::Other) {
         placeControl(control, kind, left, top, width, height);
         return control;
     }
@@ -99,5 +98,9 @@ private:
 // The frame the old toolkit counted into a window's size, in pixels.
 inline constexpr int kFrameWidthPixels = 8;
 inline constexpr int kFrameHeightPixels = 27;
+
+// Applies ScaleLayout to the form's registered controls.
+void ScaleFormToScreen(Form& form);
+void ScaleFormToScreen(Form& form, double twipsPerPixelX, double twipsPerPixelY);
 
 }  // namespace trevano

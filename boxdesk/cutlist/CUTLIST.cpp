@@ -1,5 +1,8 @@
 #include "CUTLIST.h"
 
+#include <QCloseEvent>
+#include <QLineEdit>
+
 #include "CutlistText.h"
 #include "boxdesk/kit/BoxdeskLook.h"
 #include "boxdesk/kit/HeadingLabels.h"
@@ -7,11 +10,9 @@
 #include "boxdesk/kit/InputScreen.h"
 #include "boxdesk/kit/SaveCabinetFile.h"
 #include "boxdesk/logic/PrintedHeading.h"
-#include "platform/TitleStrip.h"
+#include "platform/FormScaling.h"
 #include "platform/TextFiles.h"
-
-#include <QCloseEvent>
-#include <QLineEdit>
+#include "platform/TitleStrip.h"
 
 namespace trevano {
 
@@ -24,8 +25,8 @@ CUTLIST::CUTLIST(BoxdeskApp& app) : app_(app) {
     JOBNAME = PlaceHeadingLabel(*this, "JOBNAME", CourierNewFont(9.75), 3135, 810, 3255, 269);
     DATE = PlaceHeadingLabel(*this, "DATE", MsSansSerifFont(8.25), 7590, 810, 1545, 269);
 
-    const QString heading = QString(4, ' ') + QStringLiteral("QUANITY") + QString(19, ' ') + QStringLiteral("DIMENSION") +
-                            QString(18, ' ') + QStringLiteral("ITEM");
+    const QString heading = QString(4, ' ') + QStringLiteral("QUANITY") + QString(19, ' ') +
+                            QStringLiteral("DIMENSION") + QString(18, ' ') + QStringLiteral("ITEM");
     Label1 = placeNamed(HeadingLabel(heading, this, CourierNewFont(9.75), 0x000000, kLightGrey), "Label1", 315, 1140,
                         8820, 270, ControlKind::Label);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -33,8 +34,9 @@ CUTLIST::CUTLIST(BoxdeskApp& app) : app_(app) {
 
     CUTLIST2 = placeNamed(new QListWidget(this), "CUTLIST2", 315, 1410, 8820, 4860);
     CUTLIST2->setFont(CourierNewFont(9.75));
-    CUTLIST2->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #0000C0; border: 2px inset #808080; }"
-                                           "QListWidget::item:selected { background: #000080; color: white; }"));
+    CUTLIST2->setStyleSheet(
+        QStringLiteral("QListWidget { background: white; color: #0000C0; border: 2px inset #808080; }"
+                       "QListWidget::item:selected { background: #000080; color: white; }"));
     CUTLIST2->setUniformItemSizes(true);
 
     RETURN = PlaceWindowButton(*this, "RETURN", QStringLiteral("RETURN"), 315, 6420);
@@ -100,10 +102,9 @@ void CUTLIST::Command2_Click() {
     if (idScreen == InputScreenKind::Overhead && Trimmed(cabinet.Orientation) != "O") idScreen = InputScreenKind::Base;
     const QLineEdit* cabId = app_.inputScreen(idScreen).cabId();
     dialog.settings.fileName = cabId ? ProposedCabinetFileName(cabId->text()) : QString();
-    const std::optional<QString> path =
-        dialog.showSaveFor(app_.services.dialog, QStringLiteral("txt"),
-                           dialog_flags::OverwritePrompt | dialog_flags::HideReadOnly | dialog_flags::PathMustExist |
-                               dialog_flags::LongNames);
+    const std::optional<QString> path = dialog.showSaveFor(app_.services.dialog, QStringLiteral("txt"),
+                                                           dialog_flags::OverwritePrompt | dialog_flags::HideReadOnly |
+                                                               dialog_flags::PathMustExist | dialog_flags::LongNames);
     if (!path) return;
     if (!WriteTextFile(*path, CutlistExportFile(text))) ReportFileNotSaved(app_.services.messages);
 }

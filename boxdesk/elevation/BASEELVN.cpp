@@ -1,14 +1,15 @@
 #include "BASEELVN.h"
 
+#include <QCloseEvent>
+
 #include "PrintElevation.h"
 #include "boxdesk/kit/BoxdeskApp.h"
 #include "boxdesk/kit/BoxdeskLook.h"
 #include "boxdesk/kit/HeadingLabels.h"
 #include "boxdesk/kit/InputScreen.h"
+#include "platform/FormScaling.h"
 #include "platform/TitleStrip.h"
 #include "platform/Twips.h"
-
-#include <QCloseEvent>
 
 namespace trevano {
 

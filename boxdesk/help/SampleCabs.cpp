@@ -1,8 +1,9 @@
 #include "SampleCabs.h"
 
-#include "platform/Twips.h"
-
 #include <QPainter>
+
+#include "platform/ScreenPlace.h"
+#include "platform/Twips.h"
 
 namespace trevano {
 

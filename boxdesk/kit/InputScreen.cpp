@@ -1,17 +1,19 @@
 #include "InputScreen.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "InputBoxRules.h"
 #include "SaveCabinetFile.h"
 #include "boxdesk/logic/InputBoxEntries.h"
 #include "boxdesk/logic/InputChecks.h"
 #include "common/TextRules.h"
 #include "platform/Events.h"
-
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
+#include "platform/FormScaling.h"
+#include "platform/ScreenPlace.h"
 
 namespace trevano {
 
@@ -51,8 +53,9 @@ QLabel* InputScreen::addCaption(std::string_view boxName, const char* labelName,
                                 double top, double width, double height) {
     const InputBox* spec = FindInputBox(kind_, boxName);
     Q_ASSERT(spec);
-    auto* label = placeNamed(new QLabel(QString::fromUtf8(spec->caption.data(), qsizetype(spec->caption.size())), parent),
-                             labelName, left, top, width, height, ControlKind::Label);
+    auto* label =
+        placeNamed(new QLabel(QString::fromUtf8(spec->caption.data(), qsizetype(spec->caption.size())), parent),
+                   labelName, left, top, width, height, ControlKind::Label);
     if (QLineEdit* b = box(boxName)) label->setBuddy(b);
     return label;
 }

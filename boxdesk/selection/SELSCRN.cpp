@@ -1,15 +1,16 @@
 #include "SELSCRN.h"
 
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPainter>
+
 #include "LoadSavedCabinet.h"
 #include "boxdesk/kit/BoxdeskArt.h"
 #include "boxdesk/kit/InputScreen.h"
 #include "boxdesk/kit/ShopStandardsFile.h"
-#include "platform/TitleStrip.h"
 #include "common/TextRules.h"
-
-#include <QCloseEvent>
-#include <QLineEdit>
-#include <QPainter>
+#include "platform/FormScaling.h"
+#include "platform/TitleStrip.h"
 
 namespace trevano {
 
@@ -126,7 +127,8 @@ SELSCRN::SELSCRN(BoxdeskApp& app) : app_(app) {
 
     // Footer strip.
     Picture3 = placeNamed(new FooterStrip(this), "Picture3", 0, 5955, 9465, 825);
-    SSCommand5 = button(Picture3, "SSCommand5", QStringLiteral("Job Notes"), CourierNewFont(11.25), 600, 150, 1440, 525);
+    SSCommand5 =
+        button(Picture3, "SSCommand5", QStringLiteral("Job Notes"), CourierNewFont(11.25), 600, 150, 1440, 525);
     Accessories = button(Picture3, "Accessories", QStringLiteral("TALLYBOOK"), courier, 2160, 75, 2100, 315);
     Accessories->setToolTip(QStringLiteral("Master cut lists of a whole job"));
     Command1 = button(Picture3, "Command1", QStringLiteral("STILECRAFT"), courier, 2160, 435, 2100, 315);
@@ -214,7 +216,8 @@ void SELSCRN::OVERHEAD_Click() {
 void SELSCRN::ACCEPT_Click() {
     BoxdeskState& s = app_.state;
     if (TrimmedText(s.SelectedOrientation).empty()) {
-        app_.services.messages.exclamation(QStringLiteral("YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'ORIENTATION'."));
+        app_.services.messages.exclamation(
+            QStringLiteral("YOU HAVE FORGOTTEN TO SELECT YOUR CABINET'S 'ORIENTATION'."));
         return;
     }
     if (TrimmedText(s.SelectedCabinetType).empty()) {

@@ -1,5 +1,7 @@
 #include "Boxdesk.h"
 
+#include <QCoreApplication>
+
 #include "boxdesk/base/BASESCRN.h"
 #include "boxdesk/cutlist/CUTLIST.h"
 #include "boxdesk/drawers/SDSCRN.h"
@@ -12,8 +14,7 @@
 #include "boxdesk/standards/StandardsOpeners.h"
 #include "boxdesk/start/KELOSTART.h"
 #include "boxdesk/start/QUITDILG.h"
-
-#include <QCoreApplication>
+#include "platform/ScreenPlace.h"
 
 namespace trevano {
 
@@ -94,10 +95,12 @@ void Boxdesk::openShopStandards() {
 
 void Boxdesk::openCabinetStandards(InputScreenKind from) { OpenCabinetStandards(*this, basestds(), from); }
 
-#define TREVANO_BOXDESK_WINDOW(Type, member)                                    \
-    Type& Boxdesk::member() { return windows_->member.get(); }                  \
-    template <>                                                                 \
-    Type* Boxdesk::existing<Type>() const { return windows_->member.ifExists(); }
+#define TREVANO_BOXDESK_WINDOW(Type, member)                   \
+    Type& Boxdesk::member() { return windows_->member.get(); } \
+    template <>                                                \
+    Type* Boxdesk::existing<Type>() const {                    \
+        return windows_->member.ifExists();                    \
+    }
 
 TREVANO_BOXDESK_WINDOW(KELOSTART, kelostart)
 TREVANO_BOXDESK_WINDOW(SELSCRN, selscrn)

@@ -10,6 +10,7 @@
 #include "boxdesk/kit/ShopStandardsFile.h"
 #include "boxdesk/logic/SaveShopStandards.h"
 #include "platform/Events.h"
+#include "platform/ScreenPlace.h"
 #include "platform/TitleStrip.h"
 #include "platform/Twips.h"
 
@@ -47,7 +48,11 @@ QFont EditorFont() { return CourierNewFont(9.75); }
 }  // namespace
 
 BASESTDS::BASESTDS(BoxdeskApp& app) : app_(app) {
-    applyDesign({"BASESTDS", QStringLiteral("CABINET STANDARDS"), {}, {}, kClientWidth + kFrameWidthPixels * kTwipsPerPixel,
+    applyDesign({"BASESTDS",
+                 QStringLiteral("CABINET STANDARDS"),
+                 {},
+                 {},
+                 kClientWidth + kFrameWidthPixels * kTwipsPerPixel,
                  kClientHeight + kFrameHeightPixels * kTwipsPerPixel});
     // Fixed border, no minimise or maximise box. The pages need more room
     // than an input screen has, so the editor keeps its own size when it
@@ -208,7 +213,8 @@ void BASESTDS::listSelected(int index) {
     const StandardsInput& in = StandardsInputs()[index];
     const int selection = static_cast<QComboBox*>(inputs_[index])->currentIndex();
     if (in.kind == StandardsInputKind::Units) {
-        if (const char units = UnitsOfSelection(selection)) SetText(app_.state.StandardsDefaults.Units, std::string(1, units));
+        if (const char units = UnitsOfSelection(selection))
+            SetText(app_.state.StandardsDefaults.Units, std::string(1, units));
         return;
     }
     if (in.kind != StandardsInputKind::Construction || selection < 0) return;
@@ -266,15 +272,18 @@ void BASESTDS::reportInvalid(int index) {
 }
 
 void BASESTDS::SAVE_Click() {
-    const SaveOutcome outcome = SaveShopStandards(entries(), StandardsSaveBuffer, ShopStandardsPath(app_.services.paths));
+    const SaveOutcome outcome =
+        SaveShopStandards(entries(), StandardsSaveBuffer, ShopStandardsPath(app_.services.paths));
     switch (outcome.kind) {
-        case SaveOutcome::InvalidValue: reportInvalid(outcome.invalidInput); break;
-        case SaveOutcome::WriteFailed:
-            ReportFileNotSaved(app_.services.messages);
-            break;
-        case SaveOutcome::Saved:
-            app_.services.messages.exclamation(QStringLiteral("CABINET STANDARDS HAVE BEEN SAVED."));
-            break;
+    case SaveOutcome::InvalidValue:
+        reportInvalid(outcome.invalidInput);
+        break;
+    case SaveOutcome::WriteFailed:
+        ReportFileNotSaved(app_.services.messages);
+        break;
+    case SaveOutcome::Saved:
+        app_.services.messages.exclamation(QStringLiteral("CABINET STANDARDS HAVE BEEN SAVED."));
+        break;
     }
 }
 

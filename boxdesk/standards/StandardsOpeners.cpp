@@ -3,6 +3,8 @@
 #include "BASESTDS.h"
 #include "boxdesk/kit/InputScreen.h"
 #include "boxdesk/kit/ShopStandardsFile.h"
+#include "platform/FormScaling.h"
+#include "platform/ScreenPlace.h"
 
 namespace trevano {
 

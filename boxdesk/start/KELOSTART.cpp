@@ -1,11 +1,12 @@
 #include "KELOSTART.h"
 
+#include <QDir>
+#include <QPainter>
+
 #include "boxdesk/kit/BoxdeskApp.h"
 #include "boxdesk/kit/BoxdeskArt.h"
 #include "boxdesk/kit/BoxdeskLook.h"
-
-#include <QDir>
-#include <QPainter>
+#include "platform/ScreenPlace.h"
 
 namespace trevano {
 

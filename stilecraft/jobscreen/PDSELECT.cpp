@@ -6,6 +6,7 @@
 #include "platform/ClassicLook.h"
 #include "platform/Events.h"
 #include "platform/InputBoxes.h"
+#include "platform/ScreenPlace.h"
 #include "platform/TextLists.h"
 #include "stilecraft/kit/StilecraftApp.h"
 #include "stilecraft/kit/StilecraftStrip.h"

@@ -3,6 +3,7 @@
 #include "common/JobListOutput.h"
 #include "platform/ClassicLook.h"
 #include "platform/JobListPrinting.h"
+#include "platform/ScreenPlace.h"
 #include "platform/TextFiles.h"
 #include "platform/TextLists.h"
 #include "stilecraft/kit/JobScreen.h"

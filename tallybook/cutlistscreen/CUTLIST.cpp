@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "platform/ClassicLook.h"
+#include "platform/FormScaling.h"
 #include "platform/InputBoxes.h"
 #include "platform/JobListPrinting.h"
 #include "platform/MessageBox.h"

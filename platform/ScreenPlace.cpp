@@ -1,0 +1,34 @@
+#include "ScreenPlace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "Twips.h"
+
+namespace trevano {
+
+namespace {
+
+double TwipsPerPixel(double dpi) { return dpi > 0 ? 1440.0 / dpi : kTwipsPerPixel; }
+
+}  // namespace
+
+double ScreenTwipsPerPixelX(const QWidget& widget) { return TwipsPerPixel(widget.logicalDpiX()); }
+double ScreenTwipsPerPixelY(const QWidget& widget) { return TwipsPerPixel(widget.logicalDpiY()); }
+
+void ShowInFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void CentreOnScreen(QWidget& window) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize frame = window.frameGeometry().size().expandedTo(window.size());
+    window.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+}  // namespace trevano
