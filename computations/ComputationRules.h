@@ -1,23 +1,15 @@
 #pragma once
 // Rules that every cabinet computation follows in the same way: how a result
-// is stored, how a yes/no flag reads and how many adjustable shelves fit an
+// is stored (common/StoredSingle.h), how a yes/no flag reads and how many adjustable shelves fit an
 // opening.
 
 #include "common/CabinetRecord.h"
+#include "common/StoredSingle.h"  // Stored
 
 #include <cmath>
 #include <cstdint>
 
 namespace trevano {
-
-// A result rounded to single precision for storing. A result that is not a
-// finite single (a sum beyond its range, a division by zero, or an infinite
-// or undefined value read from a damaged file) is stored as 0, so no such
-// size ever reaches a list, a drawing or a file.
-inline float Stored(double value) {
-    const float rounded = static_cast<float>(value);
-    return std::isfinite(rounded) ? rounded : 0.0f;
-}
 
 // A yes/no flag is yes only when it is exactly "Y".
 inline bool IsYes(const FixedText<1>& flag) { return flag[0] == 'Y'; }

@@ -6,7 +6,7 @@
 #include "FrameAndPanelGroup.h"
 
 #include "PanelDoorStandards.h"
-#include "StoredSingle.h"
+#include "common/StoredSingle.h"
 
 #include <cmath>
 
@@ -14,9 +14,9 @@ namespace trevano::stilecraft {
 namespace {
 
 void SetCounts(PartGroup& p, double N) {
-    p.StileCount = StoredSingle(2 * N);
-    p.TopRailCount = StoredSingle(N);
-    p.BottomRailCount = StoredSingle(N);
+    p.StileCount = Stored(2 * N);
+    p.TopRailCount = Stored(N);
+    p.BottomRailCount = Stored(N);
 }
 
 // Centre parts in one door across (or down): the quotient is taken in single
@@ -36,15 +36,15 @@ PartGroup PlainRule(const GroupInputs& g) {
     PartGroup p;
     SetCounts(p, N);
     if (g.Construction == kRailsBetweenStiles) {
-        p.StileLength = StoredSingle(H);
-        p.RailLength = StoredSingle(W - 2 * (SW - CD));
+        p.StileLength = Stored(H);
+        p.RailLength = Stored(W - 2 * (SW - CD));
     } else if (g.Construction == kStilesBetweenRails) {
-        p.StileLength = StoredSingle(H - TRW - BRW + 2 * CD);
-        p.RailLength = StoredSingle(W);
+        p.StileLength = Stored(H - TRW - BRW + 2 * CD);
+        p.RailLength = Stored(W);
     }
-    p.PanelCount = StoredSingle(N);
-    p.PanelWidth = StoredSingle(W - 2 * (SW - CD) - PC);
-    p.PanelHeight = StoredSingle(H - TRW - BRW + 2 * CD - PC);
+    p.PanelCount = Stored(N);
+    p.PanelWidth = Stored(W - 2 * (SW - CD) - PC);
+    p.PanelHeight = Stored(H - TRW - BRW + 2 * CD - PC);
     return p;
 }
 
@@ -65,36 +65,36 @@ PartGroup AutomaticRule(const GroupInputs& g) {
     PartGroup p;
     SetCounts(p, N);
     if (g.Construction == kRailsBetweenStiles) {
-        p.StileLength = StoredSingle(H);
-        p.RailLength = StoredSingle(railBetween);
+        p.StileLength = Stored(H);
+        p.RailLength = Stored(railBetween);
         if (across) {
             // Centre stiles run between the rails; centre rails fit between
             // the stiles and centre stiles.
-            p.CtrStileCount = StoredSingle(n * N);
-            p.CtrStileLength = StoredSingle(between);
+            p.CtrStileCount = Stored(n * N);
+            p.CtrStileLength = Stored(between);
             if (down) {
-                p.CtrRailCount = StoredSingle((n + 1) * m * N);
-                p.CtrRailLength = StoredSingle(GW + 2 * CD);
+                p.CtrRailCount = Stored((n + 1) * m * N);
+                p.CtrRailLength = Stored(GW + 2 * CD);
             }
         } else if (down) {
-            p.CtrRailCount = StoredSingle(m * N);
-            p.CtrRailLength = StoredSingle(W - 2 * SW + 2 * CD);
+            p.CtrRailCount = Stored(m * N);
+            p.CtrRailLength = Stored(W - 2 * SW + 2 * CD);
         }
     } else {
-        p.StileLength = StoredSingle(between);
-        p.RailLength = StoredSingle(W);
+        p.StileLength = Stored(between);
+        p.RailLength = Stored(W);
         if (down) {
             // Centre rails run between the stiles; centre stiles fit between
             // the rails and centre rails.
-            p.CtrRailCount = StoredSingle(m * N);
-            p.CtrRailLength = StoredSingle(W - 2 * SW + 2 * CD);
+            p.CtrRailCount = Stored(m * N);
+            p.CtrRailLength = Stored(W - 2 * SW + 2 * CD);
             if (across) {
-                p.CtrStileCount = StoredSingle((m + 1) * n * N);
-                p.CtrStileLength = StoredSingle(GH + 2 * CD);
+                p.CtrStileCount = Stored((m + 1) * n * N);
+                p.CtrStileLength = Stored(GH + 2 * CD);
             }
         } else if (across) {
-            p.CtrStileCount = StoredSingle(n * N);
-            p.CtrStileLength = StoredSingle(between);
+            p.CtrStileCount = Stored(n * N);
+            p.CtrStileLength = Stored(between);
         }
     }
 
@@ -103,9 +103,9 @@ PartGroup AutomaticRule(const GroupInputs& g) {
     if (p.CtrStileCount < 0 || p.CtrRailCount < 0) return p;
     const bool stiles = p.CtrStileCount > 0;
     const bool rails = p.CtrRailCount > 0;
-    p.PanelCount = StoredSingle((stiles ? n + 1 : 1) * (rails ? m + 1 : 1) * N);
-    p.PanelWidth = StoredSingle(stiles ? GW + 2 * CD - PC : railBetween - PC);
-    p.PanelHeight = StoredSingle(rails ? GH + 2 * CD - PC : between - PC);
+    p.PanelCount = Stored((stiles ? n + 1 : 1) * (rails ? m + 1 : 1) * N);
+    p.PanelWidth = Stored(stiles ? GW + 2 * CD - PC : railBetween - PC);
+    p.PanelHeight = Stored(rails ? GH + 2 * CD - PC : between - PC);
     return p;
 }
 
