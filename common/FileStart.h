@@ -19,9 +19,9 @@ struct FileStartRead {
 };
 
 // Reads up to into.size() bytes from the start of the file into into.
-// Missing: no such file. Unreadable: not a regular file (a folder, a pipe),
-// or it cannot be opened or read. Ok otherwise, with as many of the first
-// bytes as the file holds.
+// Missing: no such file. Unreadable: it cannot be opened or read, or it is
+// no regular file and gives fewer bytes than asked (a folder, a pipe with no
+// writer). Ok otherwise, with as many of the first bytes as the file holds.
 FileStartRead ReadFileStart(const char* path, std::span<std::uint8_t> into);
 inline FileStartRead ReadFileStart(const std::filesystem::path& path, std::span<std::uint8_t> into) {
     return ReadFileStart(path.c_str(), into);

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace trevano {
@@ -91,6 +93,9 @@ TEST_F(JobFileReading, FileStartTellsMissingFromUnreadable) {
     EXPECT_EQ(ReadFileStart(dir_ / "NONE", bytes).status, RecordFileStatus::Missing);
     fs::create_directory(dir_ / "SUB");
     EXPECT_EQ(ReadFileStart(dir_ / "SUB", bytes).status, RecordFileStatus::Unreadable);
+    // A pipe nobody writes to neither blocks nor reads as an empty file.
+    ASSERT_EQ(::mkfifo((dir_ / "PIPE").c_str(), 0600), 0);
+    EXPECT_EQ(ReadFileStart(dir_ / "PIPE", bytes).status, RecordFileStatus::Unreadable);
     const FileStartRead three = ReadFileStart(Put("THREE", {1, 2, 3}).c_str(), bytes);
     EXPECT_EQ(three.status, RecordFileStatus::Ok);
     EXPECT_EQ(three.size, 3u);
