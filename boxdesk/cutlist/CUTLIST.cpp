@@ -37,7 +37,8 @@ CUTLIST::CUTLIST(BoxdeskApp& app) : app_(app) {
     CUTLIST2->setStyleSheet(
         QStringLiteral("QListWidget { background: white; color: #0000C0; border: 2px inset #808080; }"
                        "QListWidget::item:selected { background: #000080; color: white; }"));
-    CUTLIST2->setUniformItemSizes(true);
+    // Rows keep their own widths: a line longer than the first (a long item
+    // name) is shown whole and the list scrolls sideways to it, never cut off.
 
     RETURN = PlaceWindowButton(*this, "RETURN", QStringLiteral("RETURN"), 315, 6420);
     Command2 = PlaceWindowButton(*this, "Command2", QStringLiteral("SAVE AS TEXT"), 3645, 6420);

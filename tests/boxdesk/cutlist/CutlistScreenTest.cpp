@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 using namespace trevano;
@@ -78,6 +79,22 @@ TEST_F(Cutlist, BuildFillsTheScreenAndTakesTheInputScreensPlace) {
     oh.show();
     cl.build(oh, {"one"});
     EXPECT_EQ(cl.listLines(), QStringList({"one"}));
+}
+
+TEST_F(Cutlist, ALineLongerThanTheFirstIsNotCutToItsWidth) {
+    // A row wider than the list after a short first row, in a list long
+    // enough to scroll: no row is cut to the list's width (a long item name
+    // once showed as "Short Partition(...").
+    std::vector<std::string> lines(40, kLines[0]);
+    lines[1] = std::string(100, ' ') + "Short Partition(s)";
+    CUTLIST& cl = buildFromOverhead();
+    cl.build(t.app.ovhdscrn(), lines);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(cl.CUTLIST2->font());
+    for (int i = 0; i < cl.CUTLIST2->count(); ++i) {
+        QListWidgetItem* item = cl.CUTLIST2->item(i);
+        EXPECT_GE(cl.CUTLIST2->visualItemRect(item).width(), metrics.horizontalAdvance(item->text())) << i;
+    }
 }
 
 TEST_F(Cutlist, ReturnEmptiesTheListAndGivesItsPlaceBack) {
