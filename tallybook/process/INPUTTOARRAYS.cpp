@@ -86,6 +86,10 @@ void SpreadBoxParts(BoxPartsRow& row, const CabinetRecord& c, const PartSizes& s
         row[C::TopRailWidth] = 0;
     } else {
         row[C::TopSupportCount] = k.noFullTop ? 1 : 0;
+        // Without a sink the one top support runs across the box between
+        // the ends, as the cabinet's own cut list lists it; the computed top
+        // support length is the sink box's front-to-back support.
+        if (k.noFullTop) row[C::TopSupportLength] = Stored(s.InsideWidth);
         row[C::TopRailWidth] = k.noFullTop ? Stored(c.TopRailWidth) : 0.0f;
         row[C::ShelfCount] = Stored(s.ShelfCount);
         row[C::ShelfDepth] = Stored(s.ShelfDepth);

@@ -63,8 +63,9 @@ TEST(ProcessJob, ASavedJobProcessesToItsRows) {
     EXPECT_EQ(t.CabStr[1].Orientation, "O");
     EXPECT_EQ(t.CabStr[2].CabinetType, "SD   ");
     EXPECT_EQ(t.BaseCount + t.OverheadCount + t.BaseFlag + t.OverheadFlag, 0);
-    // The base cabinet (no full top): the computed ends, floor, back, shelf.
-    const BoxPartsRow expectedBase = {2, 23.9375f, 34.5f, 23.9375f, 28.5f, 4, 30, 22.5f, 4, 1, 2.5f, 1.5f,
+    // The base cabinet (no full top): the computed ends, floor, back, shelf;
+    // its one top support across the inside width, as Boxdesk lists it.
+    const BoxPartsRow expectedBase = {2, 23.9375f, 34.5f, 23.9375f, 28.5f, 4, 30, 28.5f, 4, 1, 2.5f, 1.5f,
                                       1, 4, 29.25f, 26.5f, 1, 23.5f, 28.25f, 0, 0, 0, 1, 0};
     EXPECT_EQ(t.BoxParts[0], expectedBase);
     EXPECT_EQ(t.BoxParts[3], expectedBase);

@@ -108,7 +108,10 @@ TEST(SpreadCabinet, BaseBoxPartsByFullTopAndSink) {
     const std::vector<Case> cases = {
         {"B2D1D", "Y", "N", {}},
         {"B2D1D", " ", "N", {}},  // a blank full top counts as a full top
-        {"B2D1D", "N", "N", {{BP::TopSupportCount, 1}, {BP::TopRailWidth, 2.5f}, {BP::TopCount, 0}, {BP::TopRailCount, 1}}},
+        // No full top: a top rail and one top support across the inside
+        // width, the length the cabinet's own cut list gives it.
+        {"B2D1D", "N", "N", {{BP::TopSupportCount, 1}, {BP::TopSupportLength, 28.5f}, {BP::TopRailWidth, 2.5f},
+                             {BP::TopCount, 0}, {BP::TopRailCount, 1}}},
         // A sink box: two top supports, no top rail, the sink rail, no shelves.
         {"B2D1D", "Y", "Y", {{BP::TopSupportCount, 2}, {BP::RailWidth, 7.25f}, {BP::ShelfCount, 0}, {BP::ShelfDepth, 0}, {BP::ShelfLength, 0}}},
         {"B2D1D", "N", "Y", {{BP::TopSupportCount, 2}, {BP::RailWidth, 7.25f}, {BP::ShelfCount, 0}, {BP::ShelfDepth, 0}, {BP::ShelfLength, 0},
