@@ -95,7 +95,9 @@ TEST(MasterListScreen, ProduceCutlistOnCabinetsSavedByBoxdeskShowsEachKindInTheJ
         EXPECT_TRUE(j.t.doubles.messages.shown.empty());
         EXPECT_TRUE(l.isVisible());
         EXPECT_FALSE(j.screen.isVisible());
+        // The frame and the inside both where the job screen's are.
         EXPECT_EQ(l.pos(), j.screen.pos());
+        EXPECT_EQ(l.geometry().topLeft(), j.screen.geometry().topLeft());
         EXPECT_EQ(l.windowTitle(), "MASTER CUTLISTS");
         EXPECT_FALSE(l.MCUTLIST->isHidden());
         EXPECT_EQ(l.focusWidget(), l.RETURN);
