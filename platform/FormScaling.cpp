@@ -18,12 +18,8 @@ void PlaceFormLike(const QWidget& source, Form& target) {
     const Qt::WindowStates state =
         source.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     target.setWindowState(Qt::WindowNoState);
-    // Inside to inside: the two windows have the same frame, so the target's
-    // frame lands on the source's even when the windowing system has not yet
-    // told a window just shown how wide its frame is (a move by the frame's
-    // corner would then put the inside where the source's frame begins).
-    const QRect place = state ? source.normalGeometry() : source.geometry();
-    target.setGeometry(QRect(place.topLeft(), target.size()));
+    // Inside to inside: the two windows have the same frame.
+    PlaceInsideAt(target, (state ? source.normalGeometry() : source.geometry()).topLeft());
     target.setWindowState(state);
     ScaleFormToScreen(target);
 }

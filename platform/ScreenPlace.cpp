@@ -31,4 +31,14 @@ void CentreOnScreen(QWidget& window) {
     window.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
 
+void PlaceInsideAt(QWidget& window, QPoint inside) { window.setGeometry(QRect(inside, window.size())); }
+
+void PlaceAtCornerOf(const QWidget& other, QWidget& window) { PlaceInsideAt(window, other.geometry().topLeft()); }
+
+void CentreOnWindow(const QWidget& other, QWidget& window) {
+    const QRect place = other.geometry();
+    PlaceInsideAt(window, QPoint(place.left() + (place.width() - window.width()) / 2,
+                                 place.top() + (place.height() - window.height()) / 2));
+}
+
 }  // namespace trevano

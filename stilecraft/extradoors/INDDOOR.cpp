@@ -8,6 +8,7 @@
 #include "platform/ClassicLook.h"
 #include "platform/Events.h"
 #include "platform/InputBoxes.h"
+#include "platform/ScreenPlace.h"
 #include "stilecraft/kit/EntryBoxes.h"
 #include "stilecraft/kit/JobScreen.h"
 #include "stilecraft/kit/StilecraftApp.h"
@@ -123,11 +124,7 @@ void INDDOOR::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (event->spontaneous()) return;
     // Each showing centres the window on the job screen.
-    const QWidget& job = app_.jobScreen();
-    const QRect jobFrame = job.frameGeometry();
-    const QSize frame = frameGeometry().size().expandedTo(size());
-    move(jobFrame.left() + (jobFrame.width() - frame.width()) / 2,
-         jobFrame.top() + (jobFrame.height() - frame.height()) / 2);
+    CentreOnWindow(app_.jobScreen(), *this);
 }
 
 void INDDOOR::emptyBoxes() {

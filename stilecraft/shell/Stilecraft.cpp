@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/FrameFirst.h"
+#include "platform/ScreenPlace.h"
 #include "stilecraft/extradoors/INDDOOR.h"
 #include "stilecraft/help/PDTEXT.h"
 #include "stilecraft/jobscreen/PDSELECT.h"
@@ -49,7 +50,7 @@ void Stilecraft::openStandards() {
     // At the job screen's place, not rescaled; the focus on its door stile
     // width.
     PANSTDS& standards = panstds();
-    standards.move(pdselect().pos());
+    PlaceAtCornerOf(pdselect(), standards);
     ShowInFront(standards);
     standards.box("SDSW")->setFocus(Qt::OtherFocusReason);
 }

@@ -62,6 +62,19 @@ TEST(StandardsScreen, OpensAtTheJobScreensPlaceShowingTheFileInItsUnits) {
     }
 }
 
+TEST(StandardsScreen, OpensAgainWhereTheJobScreenIsNow) {
+    // Shown again after RETURN, the window takes the job screen's place
+    // anew: frame on frame and inside on inside.
+    StandardsScreen f;
+    PDSELECT& job = f.t.app.pdselect();
+    f.s->CANCEL->click();
+    job.move(job.pos() + QPoint(37, 23));
+    job.EDITSTNDS->click();
+    EXPECT_TRUE(f.s->isVisible());
+    EXPECT_EQ(f.s->pos(), job.pos());
+    EXPECT_EQ(f.s->geometry().topLeft(), job.geometry().topLeft());
+}
+
 TEST(StandardsScreen, WithoutItsFileEveryBoxShowsZeroInMetrics) {
     StandardsScreen f(false);
     for (QLineEdit* b : f.s->boxes) EXPECT_EQ(b->text(), " 0") << b->objectName().toStdString();
