@@ -4,30 +4,29 @@
 #include "common/FileStart.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace trevano::stilecraft {
 
+namespace {
+
+// Where each field lies in the record; one table serves both directions.
+using S = PanelDoorStandards;
+constexpr std::pair<std::size_t, float S::*> kWidths[] = {
+    {0, &S::DoorStileW},     {4, &S::DoorTopRailW},    {8, &S::DoorBotRailW},    {12, &S::DoorCtrStileW},
+    {16, &S::DoorCtrRailW},  {21, &S::FrontStileW},    {25, &S::FrontTopRailW},  {29, &S::FrontBotRailW},
+    {33, &S::FrontCtrStileW}, {37, &S::FrontCtrRailW}, {42, &S::CutterDepth},    {46, &S::PanelClearance},
+    {50, &S::DoorMaxWidth},  {54, &S::DoorMaxHeight},  {58, &S::FrontMaxWidth},  {62, &S::FrontMaxHeight},
+};
+constexpr std::pair<std::size_t, char S::*> kCodes[] = {
+    {20, &S::DoorConstruction}, {41, &S::FrontConstruction}, {66, &S::Units}};
+
+}  // namespace
+
 PanelDoorStandardsBytes EncodePanelDoorStandards(const PanelDoorStandards& s) {
     PanelDoorStandardsBytes out{};
-    PutSingle(out, 0, s.DoorStileW);
-    PutSingle(out, 4, s.DoorTopRailW);
-    PutSingle(out, 8, s.DoorBotRailW);
-    PutSingle(out, 12, s.DoorCtrStileW);
-    PutSingle(out, 16, s.DoorCtrRailW);
-    out[20] = static_cast<std::uint8_t>(s.DoorConstruction);
-    PutSingle(out, 21, s.FrontStileW);
-    PutSingle(out, 25, s.FrontTopRailW);
-    PutSingle(out, 29, s.FrontBotRailW);
-    PutSingle(out, 33, s.FrontCtrStileW);
-    PutSingle(out, 37, s.FrontCtrRailW);
-    out[41] = static_cast<std::uint8_t>(s.FrontConstruction);
-    PutSingle(out, 42, s.CutterDepth);
-    PutSingle(out, 46, s.PanelClearance);
-    PutSingle(out, 50, s.DoorMaxWidth);
-    PutSingle(out, 54, s.DoorMaxHeight);
-    PutSingle(out, 58, s.FrontMaxWidth);
-    PutSingle(out, 62, s.FrontMaxHeight);
-    out[66] = static_cast<std::uint8_t>(s.Units);
+    for (const auto& [offset, field] : kWidths) PutSingle(out, offset, s.*field);
+    for (const auto& [offset, field] : kCodes) out[offset] = static_cast<std::uint8_t>(s.*field);
     return out;
 }
 
@@ -35,25 +34,8 @@ PanelDoorStandards DecodePanelDoorStandards(std::span<const std::uint8_t> bytes)
     PanelDoorStandardsBytes in{};
     std::copy_n(bytes.begin(), std::min(bytes.size(), in.size()), in.begin());
     PanelDoorStandards s;
-    s.DoorStileW = GetSingle(in, 0);
-    s.DoorTopRailW = GetSingle(in, 4);
-    s.DoorBotRailW = GetSingle(in, 8);
-    s.DoorCtrStileW = GetSingle(in, 12);
-    s.DoorCtrRailW = GetSingle(in, 16);
-    s.DoorConstruction = static_cast<char>(in[20]);
-    s.FrontStileW = GetSingle(in, 21);
-    s.FrontTopRailW = GetSingle(in, 25);
-    s.FrontBotRailW = GetSingle(in, 29);
-    s.FrontCtrStileW = GetSingle(in, 33);
-    s.FrontCtrRailW = GetSingle(in, 37);
-    s.FrontConstruction = static_cast<char>(in[41]);
-    s.CutterDepth = GetSingle(in, 42);
-    s.PanelClearance = GetSingle(in, 46);
-    s.DoorMaxWidth = GetSingle(in, 50);
-    s.DoorMaxHeight = GetSingle(in, 54);
-    s.FrontMaxWidth = GetSingle(in, 58);
-    s.FrontMaxHeight = GetSingle(in, 62);
-    s.Units = static_cast<char>(in[66]);
+    for (const auto& [offset, field] : kWidths) s.*field = GetSingle(in, offset);
+    for (const auto& [offset, field] : kCodes) s.*field = static_cast<char>(in[offset]);
     return s;
 }
 
