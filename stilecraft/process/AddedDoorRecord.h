@@ -23,14 +23,20 @@ namespace trevano::stilecraft {
 inline constexpr std::string_view kAddedDoorFileEnding = ".CDD";
 inline constexpr std::size_t kAddedDoorRecordSize = 32;
 
-struct AddedDoorRecord {
-    FixedText<12> AddedID{};  // raw single-byte characters, as on file
+// The counts and sizes of an entry, as on file and as on the screen.
+struct AddedDoorSizes {
     std::int16_t NumDoors = 0;
     std::int16_t NumFronts = 0;
     float DoorHeight = 0;
     float DoorWidth = 0;
     float FrontHeight = 0;
     float FrontWidth = 0;
+
+    bool operator==(const AddedDoorSizes&) const = default;
+};
+
+struct AddedDoorRecord : AddedDoorSizes {
+    FixedText<12> AddedID{};  // raw single-byte characters, as on file
 
     bool operator==(const AddedDoorRecord&) const = default;
 };

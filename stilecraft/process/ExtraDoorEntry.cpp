@@ -18,17 +18,11 @@ std::optional<std::string_view> CheckEntryToAdd(const AddedDoorEntry& e) {
     return std::nullopt;
 }
 
-std::string AddedDoorFileName(const AddedDoorEntry& entry) { return TrimmedText(entry.AddedID) + ".CDD"; }
+std::string AddedDoorFileName(const AddedDoorEntry& entry) { return TrimmedText(entry.AddedID) + std::string(kAddedDoorFileEnding); }
 
 AddedDoorRecord RecordOf(const AddedDoorEntry& e) {
-    AddedDoorRecord r;
+    AddedDoorRecord r{static_cast<const AddedDoorSizes&>(e)};
     SetText(r.AddedID, e.AddedID);
-    r.NumDoors = e.NumDoors;
-    r.NumFronts = e.NumFronts;
-    r.DoorHeight = e.DoorHeight;
-    r.DoorWidth = e.DoorWidth;
-    r.FrontHeight = e.FrontHeight;
-    r.FrontWidth = e.FrontWidth;
     return r;
 }
 

@@ -26,14 +26,8 @@ inline constexpr std::string_view kIdAlreadyInJob = "THAT ID IS ALREADY IN THE J
 inline constexpr std::string_view kNeedIdToSave = "MUST HAVE AN ID TO SAVE.";
 inline constexpr std::string_view kEntryAdded = "ADDITIONAL DOOR(S) AND FRONT(S) ADDED";
 
-struct AddedDoorEntry {
+struct AddedDoorEntry : AddedDoorSizes {
     std::string AddedID;  // the id box's 8 characters, blank-padded (empty at start)
-    std::int16_t NumDoors = 0;
-    std::int16_t NumFronts = 0;
-    float DoorHeight = 0;
-    float DoorWidth = 0;
-    float FrontHeight = 0;
-    float FrontWidth = 0;
 
     bool operator==(const AddedDoorEntry&) const = default;
 };

@@ -12,7 +12,7 @@ using namespace trevano::stilecraft;
 namespace {
 
 AddedDoorEntry Entry(const char* id, std::int16_t doors, float dw, float dh, std::int16_t fronts, float fh, float fw) {
-    return {id, doors, fronts, dh, dw, fh, fw};
+    return {{doors, fronts, dh, dw, fh, fw}, id};
 }
 
 }  // namespace
