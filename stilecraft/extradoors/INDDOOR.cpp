@@ -9,6 +9,7 @@
 #include "platform/Events.h"
 #include "platform/InputBoxes.h"
 #include "platform/ScreenPlace.h"
+#include "stilecraft/kit/CalculatorButton.h"
 #include "stilecraft/kit/EntryBoxes.h"
 #include "stilecraft/kit/JobScreen.h"
 #include "stilecraft/kit/StilecraftApp.h"
@@ -48,11 +49,7 @@ INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
     AddInd = placeNamed(new CommandButton(QStringLiteral("&ADD"), this), "AddInd", 1785, 3525, 1350, 450);
     Make3DButton(AddInd, CourierNewFont(11.25));
     SAVE = placeNamed(new CommandButton(QStringLiteral("&SAVE"), this), "SAVE", 3480, 3615, 1350, 270);
-    SSCommand2 = placeNamed(new CommandButton(QString(), this), "SSCommand2", 2130, 4095, 720, 435);
-    Make3DButton(SSCommand2, CourierNewFont(9.75));
-    SSCommand2->setIcon(CalculatorPicture(40, 26));
-    SSCommand2->setIconSize(QSize(40, 26));
-    SSCommand2->setToolTip(QStringLiteral("Calculator"));
+    SSCommand2 = MakeCalculatorButton(*this, this, 2130, 4095, app_);
 
     StilecraftState& state = app_.state;
     const auto size = [&state](QLineEdit* b, float stilecraft::AddedDoorEntry::*field) {
@@ -108,8 +105,6 @@ INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
     connect(AddInd, &QPushButton::clicked, this, &INDDOOR::AddInd_Click);
     connect(SAVE, &QPushButton::clicked, this, &INDDOOR::SAVE_Click);
     connect(CANCEL, &QPushButton::clicked, this, &INDDOOR::CANCEL_Click);
-    connect(SSCommand2, &QPushButton::clicked, this,
-            [this] { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); });
 
     QWidget* order[] = {DOORID,    NUMDOORS, INDWIDTH, INDHEIGHT, NUMFRONTS, INDFHEIGHT,
                         INDFWIDTH, AddInd,   SAVE,     CANCEL,    SSCommand2};

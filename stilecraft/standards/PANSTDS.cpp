@@ -7,6 +7,7 @@
 #include "platform/ClassicLook.h"
 #include "platform/Events.h"
 #include "platform/InputBoxes.h"
+#include "stilecraft/kit/CalculatorButton.h"
 #include "stilecraft/kit/EntryBoxes.h"
 #include "stilecraft/kit/JobScreen.h"
 #include "stilecraft/kit/StilecraftApp.h"
@@ -71,11 +72,7 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
     Picture6 = MakeStilecraftStrip(*this, "Picture6", 9510, 675);
     SSCommand1 = placeNamed(new CommandButton(QStringLiteral("&Help"), Picture6), "SSCommand1", 315, 105, 720, 435);
     Make3DButton(SSCommand1, CourierNewFont(9.75));
-    SSCommand2 = placeNamed(new CommandButton(QString(), Picture6), "SSCommand2", 8415, 105, 720, 435);
-    Make3DButton(SSCommand2, CourierNewFont(9.75));
-    SSCommand2->setIcon(CalculatorPicture(40, 26));
-    SSCommand2->setIconSize(QSize(40, 26));
-    SSCommand2->setToolTip(QStringLiteral("Calculator"));
+    SSCommand2 = MakeCalculatorButton(*this, Picture6, 8415, 105, app_);
 
     // The three frames, each titled across its top; they keep the margin of
     // their left edge on the right too (as designed they ran past it).
@@ -158,8 +155,6 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
     OnEnterKey(DimsType, [this] { EDITSTNDS->setFocus(Qt::OtherFocusReason); });
 
     connect(SSCommand1, &QPushButton::clicked, this, [this] { app_.showHelp(); });
-    connect(SSCommand2, &QPushButton::clicked, this,
-            [this] { app_.services.launcher.start(QStringLiteral("RECKONPAD.EXE")); });
     connect(CANCEL, &QPushButton::clicked, this, &PANSTDS::CANCEL_Click);
     connect(EDITSTNDS, &QPushButton::clicked, this, &PANSTDS::EDITSTNDS_Click);
 
