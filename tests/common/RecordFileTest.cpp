@@ -2,13 +2,13 @@
 // file reads zero-filled, a write is atomic and keeps bytes after record 1.
 
 #include "common/CabinetRecord.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WriteFailures.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <iterator>
 #include <vector>
 
@@ -19,18 +19,6 @@ namespace {
 
 class RecordFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("trevano_common_" + std::string(info->name()) + "_" +
-                                            std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
     static std::vector<std::uint8_t> Bytes(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -42,7 +30,8 @@ protected:
     static std::size_t EntriesIn(const fs::path& d) {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(d), fs::directory_iterator()));
     }
-    fs::path dir_;
+    testing::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 CabinetRecord Sample() {

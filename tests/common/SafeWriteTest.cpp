@@ -2,6 +2,7 @@
 // temporary file left, and none piling up after saves that were killed.
 
 #include "common/SafeWrite.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WriteFailures.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +28,6 @@ namespace {
 
 class SafeWrite : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("trevano_safewrite_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
     static std::string Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -58,7 +47,8 @@ protected:
         for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(seed + i % 97);
         return s;
     }
-    fs::path dir_;
+    testing::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(SafeWrite, ReplacesTheFileWholeAndLeavesNothingElse) {
