@@ -1,16 +1,11 @@
 #include "JobFiles.h"
 
 #include "FileStart.h"
+#include "TextRules.h"
 
 namespace trevano {
 
-std::string_view TrimmedJobEntry(std::string_view entry) {
-    std::size_t begin = 0;
-    std::size_t end = entry.size();
-    while (begin < end && entry[begin] == ' ') ++begin;
-    while (end > begin && entry[end - 1] == ' ') --end;
-    return entry.substr(begin, end - begin);
-}
+std::string_view TrimmedJobEntry(std::string_view entry) { return TrimmedBlanks(entry); }
 
 bool JobListIsEmpty(const std::vector<std::string>& entries) { return entries.empty() || entries.front().empty(); }
 

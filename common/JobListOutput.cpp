@@ -20,12 +20,6 @@ long Centring(long width, std::size_t length) {
 
 }  // namespace
 
-std::string_view TrimmedBlanks(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos) return {};
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
 JobListPageWriter::JobListPageWriter(std::string_view jobName, std::string date)
     : job_(TrimmedBlanks(jobName)),
       jobColumn_(static_cast<int>(std::max(1L, Centring(83, Characters(job_))))),

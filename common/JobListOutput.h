@@ -8,6 +8,8 @@
 // margin), print the text; then end the line; a new page between pages;
 // then end the document. The pieces of the headings are the writer's.
 
+#include "TextRules.h"  // TrimmedBlanks, for the lists' marker lines
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,9 +54,6 @@ private:
     int jobColumn_;
     std::string date_;
 };
-
-// The blanks trimmed from both ends of a text.
-std::string_view TrimmedBlanks(std::string_view text);
 
 // What SAVE AS TEXT writes: the job name (trimmed) after Int((80 - length)
 // / 2) blanks (none when the name is wider than 80 characters), the column

@@ -18,14 +18,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view TrimBlanks(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && text[begin] == ' ') ++begin;
-    while (end > begin && text[end - 1] == ' ') --end;
-    return text.substr(begin, end - begin);
-}
-
 // A double to single precision, or no value when it does not fit a float
 // (a converted out-of-range value would be undefined, and an infinite value
 // must never be stored).
@@ -323,11 +315,19 @@ char* WriteInchFractionText(char* out, double whole, int sixtyFourths) {
     return p;
 }
 
+std::string_view TrimmedBlanks(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && text[begin] == ' ') ++begin;
+    while (end > begin && text[end - 1] == ' ') --end;
+    return text.substr(begin, end - begin);
+}
+
 bool HasFractionSlash(std::string_view text) { return text.find('/') != std::string_view::npos; }
 
 std::optional<float> ParseInchFraction(std::string_view text) {
     // 1. Without leading and trailing blanks.
-    const std::string_view t = TrimBlanks(text);
+    const std::string_view t = TrimmedBlanks(text);
     const std::size_t s = t.find('/');
     // 2. No "/": the text as a whole number (see ReadWholeNumber).
     if (s == std::string_view::npos) return ReadWholeNumber(t);
@@ -381,9 +381,9 @@ float ReadPlainNumber(std::string_view filtered) {
 // "1.5" reads 1.5 and "1,5 in" reads 15. Text that has no value ("3/4 1",
 // "1/0", a number too large for a float) stores 0.
 float ReadDimensionEntry(std::string_view typed) {
-    const std::string_view t = TrimBlanks(typed);
+    const std::string_view t = TrimmedBlanks(typed);
     const std::string fractionText = KeepAllowedChars(t, kFractionChars);
-    if (HasFractionSlash(fractionText)) return ParseInchFraction(TrimBlanks(fractionText)).value_or(0.0f);
+    if (HasFractionSlash(fractionText)) return ParseInchFraction(TrimmedBlanks(fractionText)).value_or(0.0f);
     return ReadPlainNumber(KeepAllowedChars(t, kDecimalChars));
 }
 

@@ -25,6 +25,9 @@ void AppendInchFractionText(std::string& out, double whole, int sixtyFourths);
 inline constexpr std::size_t kInchFractionTextRoom = 330;
 char* WriteInchFractionText(char* out, double whole, int sixtyFourths);
 
+// The blanks (only ' ') trimmed from both ends of a text, as a view into it.
+std::string_view TrimmedBlanks(std::string_view text);
+
 // "1 1/2" -> 1.5, "3/4" -> 0.75, " 36" -> 36. No value for text that cannot
 // be read ("3/4 1", "1/0", "3/", "", "-", "inf", hex, a decimal comma).
 // Without "/" the whole text must be one number, as BASIC's CSng converts
