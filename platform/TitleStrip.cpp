@@ -36,13 +36,11 @@ protected:
     }
 };
 
-QLabel* Caption(QWidget* parent, const QString& text, double points, const QColor& colour) {
+QLabel* Caption(QWidget* parent, const QString& text, double points, std::uint32_t foreBgr) {
     auto* label = new QLabel(text, parent);
     label->setFont(CourierNewFont(points, true));
     label->setAlignment(Qt::AlignCenter);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    SetForeColor(label, foreBgr);
     return label;
 }
 
@@ -54,9 +52,9 @@ QWidget* MakeTitleStrip(Form& form, double widthTwips, double heightTwips, const
     auto* layout = new QVBoxLayout(strip);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(0);
-    auto* label2 = Caption(strip, QStringLiteral("Trevano"), 12, Qt::white);
+    auto* label2 = Caption(strip, QStringLiteral("Trevano"), 12, 0x00FFFFFF);
     label2->setObjectName(QString::fromLatin1(trevanoName));
-    auto* label3 = Caption(strip, QStringLiteral("Kelo 2.0"), 9.75, ColorFromBgr(0x00C0C0C0));
+    auto* label3 = Caption(strip, QStringLiteral("Kelo 2.0"), 9.75, kLightGrey);
     label3->setObjectName(QString::fromLatin1(keloName));
     layout->addWidget(label2);
     layout->addWidget(label3);
