@@ -2,34 +2,39 @@
 
 namespace trevano {
 
-void CopyFormGeometry(const QWidget& source, Form& target) {
+namespace {
+
+// The target, made normal, is placed by the source's normal place (its
+// place now when it is normal), then takes the source's window state and is
+// rescaled.
+template <class PlaceBy>
+void TakePlaceOf(const QWidget& source, Form& target, PlaceBy placeBy) {
     const Qt::WindowStates state =
         source.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     target.setWindowState(Qt::WindowNoState);
-    const bool sourceNormal =
-        !(source.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QRect place = sourceNormal ? source.geometry() : source.normalGeometry();
-    if (place.isValid()) target.setGeometry(place);
+    placeBy(state ? source.normalGeometry() : source.geometry());
     target.setWindowState(state);
     ScaleFormToScreen(target);
 }
 
+}  // namespace
+
+void CopyFormGeometry(const QWidget& source, Form& target) {
+    TakePlaceOf(source, target, [&](const QRect& place) {
+        if (place.isValid()) target.setGeometry(place);
+    });
+}
+
 void PlaceFormLike(const QWidget& source, Form& target) {
-    const Qt::WindowStates state =
-        source.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-    target.setWindowState(Qt::WindowNoState);
     // Inside to inside: the two windows have the same frame.
-    PlaceInsideAt(target, (state ? source.normalGeometry() : source.geometry()).topLeft());
-    target.setWindowState(state);
-    ScaleFormToScreen(target);
+    TakePlaceOf(source, target, [&](const QRect& place) { PlaceInsideAt(target, place.topLeft()); });
 }
 
 void HandOverTo(QWidget& from, Form& to) {
     to.show();
     CopyFormGeometry(from, to);
     from.hide();
-    to.raise();
-    to.activateWindow();
+    ShowInFront(to);
 }
 
 }  // namespace trevano
