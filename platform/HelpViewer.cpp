@@ -66,13 +66,7 @@ QString HelpViewer::selectedText() const {
 }
 
 void HelpViewer::printText(const QString& text) {
-    std::unique_ptr<PrintJob> job = services_.printer.begin(fileName_);
-    if (!job) {
-        ReportPrinterError(services_.messages);
-        return;
-    }
-    PrintHelpText(*job, text);
-    if (!job->end()) ReportPrinterError(services_.messages);
+    PrintDocument(services_.printer, services_.messages, fileName_, [&](PrintJob& job) { PrintHelpText(job, text); });
 }
 
 void HelpViewer::Command1_Click() { printText(Text1->toPlainText()); }

@@ -36,13 +36,7 @@ void PrintJobListPages(PrintJob& job, const QString& fontName, const std::vector
 
 void PrintJobListDocument(Printer& printer, MessageBox& messages, const QString& documentName,
                           const QString& fontName, const std::vector<PrintPage>& pages) {
-    std::unique_ptr<PrintJob> job = printer.begin(documentName);
-    if (!job) {
-        ReportPrinterError(messages);
-        return;
-    }
-    PrintJobListPages(*job, fontName, pages);
-    if (!job->end()) ReportPrinterError(messages);
+    PrintDocument(printer, messages, documentName, [&](PrintJob& job) { PrintJobListPages(job, fontName, pages); });
 }
 
 }  // namespace trevano

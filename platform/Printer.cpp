@@ -4,6 +4,8 @@
 #include "MessageBox.h"
 #include "TextFiles.h"
 
+#include <exception>
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -32,6 +34,21 @@ void PrintLineAtTab(PrintJob& job, int column, const QString& text) {
 
 void ReportPrinterError(MessageBox& messages) {
     messages.exclamation(QStringLiteral("A PRINTER ERROR HAS OCCURED!"), QStringLiteral("PRINTER ERROR"));
+}
+
+bool PrintDocument(Printer& printer, MessageBox& messages, const QString& documentName,
+                   const std::function<void(PrintJob&)>& draw) {
+    bool printed = false;
+    if (std::unique_ptr<PrintJob> job = printer.begin(documentName)) {
+        try {
+            draw(*job);
+            printed = job->end();
+        } catch (const std::exception&) {
+            printed = false;  // never ended: the job is abandoned as it goes
+        }
+    }
+    if (!printed) ReportPrinterError(messages);
+    return printed;
 }
 
 QString PdfPrintFolder() {

@@ -4,6 +4,7 @@
 // circles, new pages and the end of the document.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace trevano {
@@ -64,6 +65,13 @@ class MessageBox;
 // What every print failure shows: "A PRINTER ERROR HAS OCCURED!" titled
 // "PRINTER ERROR"; the program goes on.
 void ReportPrinterError(MessageBox& messages);
+
+// One document on the printer: drawn by `draw`, then ended so that it
+// prints. A printer that cannot start, a drawing that throws or a document
+// that cannot be printed shows the printer error and the document is
+// abandoned. True when it printed.
+bool PrintDocument(Printer& printer, MessageBox& messages, const QString& documentName,
+                   const std::function<void(PrintJob&)>& draw);
 
 // QPrinter on the system's default printer; PDF files in TREVANO_PRINT_DIR,
 // or in the user's Documents folder when the system has no printer.

@@ -87,27 +87,29 @@ void hlpfile::closeEvent(QCloseEvent* event) {
     if (onUnload_) onUnload_();
 }
 
+namespace {
+
+void PrintLines(trevano::PrintJob& job, const QString& text) {
+    trevano::PrintFont font;
+    font.name = QStringLiteral("COURIER NEW");
+    font.points = 10;
+    job.setFont(font);
+    for (const QString& line : text.split(QChar('\n'))) {
+        trevano::BreakPageIfFull(job);
+        job.print(line);
+        job.newLine();
+    }
+}
+
+}  // namespace
+
 // The text's own line ends start new lines, and a page that is full goes on
 // on the next; lines are not wrapped. A print that cannot start or finish is
 // abandoned with the suite's printer message; the window and its text stay
 // as they were.
 void hlpfile::printText(const QString& text) {
-    std::unique_ptr<trevano::PrintJob> job = services_.printer.begin(QStringLiteral("Reckonpad help"));
-    if (!job) {
-        trevano::ReportPrinterError(services_.messages);
-        return;
-    }
-    trevano::PrintFont font;
-    font.name = QStringLiteral("COURIER NEW");
-    font.points = 10;
-    job->setFont(font);
-    const QStringList lines = WithNewlines(text).split(QChar('\n'));
-    for (const QString& line : lines) {
-        trevano::BreakPageIfFull(*job);
-        job->print(line);
-        job->newLine();
-    }
-    if (!job->end()) trevano::ReportPrinterError(services_.messages);
+    trevano::PrintDocument(services_.printer, services_.messages, QStringLiteral("Reckonpad help"),
+                           [&](trevano::PrintJob& job) { PrintLines(job, WithNewlines(text)); });
 }
 
 }  // namespace reckonpad
