@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::string_view kNumberChars = "0123456789.-";
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 std::optional<std::int16_t> WholeCount(float value) {
@@ -32,10 +26,10 @@ std::string ShownValue(float value, char unitsCode) {
 }
 
 LeftBox LeaveSizeBox(std::string_view typed, char unitsCode) {
-    const std::string_view t = Trim(typed);
+    const std::string_view t = TrimmedBlanks(typed);
     const std::string fraction = KeepAllowedChars(t, kFractionChars);
     if (HasFractionSlash(fraction)) {
-        const std::optional<float> value = ParseInchFraction(Trim(fraction));
+        const std::optional<float> value = ParseInchFraction(TrimmedBlanks(fraction));
         if (!value) return {0, ShownValue(0, unitsCode)};
         return {*value, unitsCode == 'F' ? fraction : DecimalText(*value)};
     }
