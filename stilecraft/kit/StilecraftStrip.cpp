@@ -6,6 +6,7 @@
 
 #include "platform/ClassicLook.h"
 #include "platform/Form.h"
+#include "platform/Twips.h"
 
 namespace trevano {
 
@@ -53,13 +54,11 @@ public:
     double widthTwips_ = 9510, heightTwips_ = 675;
 };
 
-QLabel* Line(QWidget* strip, const QString& text, const QColor& colour) {
+QLabel* Line(QWidget* strip, const QString& text, std::uint32_t fore) {
     auto* label = new QLabel(text, strip);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    SetForeColor(label, fore);
     return label;
 }
 
@@ -72,11 +71,11 @@ QWidget* MakeStilecraftStrip(Form& form, const char* name, double widthTwips, do
     form.placeNamed(strip, name, 0, 0, widthTwips, heightTwips);
     const double left = (widthTwips - kPlateWidth) / 2;
     const double top = (heightTwips - kPlateHeight) / 2;
-    auto* label3 = form.placeNamed(Line(strip, QStringLiteral("Stilecraft"), Qt::white), "Label3", left, top + 30,
+    auto* label3 = form.placeNamed(Line(strip, QStringLiteral("Stilecraft"), 0xFFFFFF), "Label3", left, top + 30,
                                    kPlateWidth, 270, ControlKind::Label);
     form.setControlFont(label3, CourierNewFont(12));
-    auto* label4 = form.placeNamed(Line(strip, QStringLiteral("Panel Doors & Fronts"), ColorFromBgr(kLightGrey)),
-                                   "Label4", left, top + 290, kPlateWidth, 240, ControlKind::Label);
+    auto* label4 = form.placeNamed(Line(strip, QStringLiteral("Panel Doors & Fronts"), kLightGrey), "Label4", left,
+                                   top + 290, kPlateWidth, 240, ControlKind::Label);
     form.setControlFont(label4, CourierNewFont(9.75, false));
     return strip;
 }
