@@ -3,13 +3,14 @@
 
 #include "CabinetRecord.h"
 
-#include "FileStart.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
 #include <string>
+
+#include "FileStart.h"
+#include "PackedFields.h"
 
 namespace trevano {
 
@@ -28,8 +29,7 @@ struct FieldLayout {
 };
 
 constexpr std::array kLayout = {
-#define TREVANO_LAYOUT_ROW(num, off, width, kind, name) \
-    FieldLayout{num, off, width, sizeof(CabinetRecord{}.name)},
+#define TREVANO_LAYOUT_ROW(num, off, width, kind, name) FieldLayout{num, off, width, sizeof(CabinetRecord{}.name)},
     TREVANO_CABINET_RECORD_FIELDS(TREVANO_LAYOUT_ROW)
 #undef TREVANO_LAYOUT_ROW
 };
@@ -58,32 +58,20 @@ template <std::size_t N>
 void Put(RecordBytes& out, std::size_t offset, const FixedText<N>& field) {
     for (std::size_t i = 0; i < N; ++i) out[offset + i] = static_cast<std::uint8_t>(field[i]);
 }
-void Put(RecordBytes& out, std::size_t offset, std::int16_t value) {
-    const auto bits = std::bit_cast<std::uint16_t>(value);
-    out[offset] = static_cast<std::uint8_t>(bits & 0xFFu);
-    out[offset + 1] = static_cast<std::uint8_t>(bits >> 8);
-}
-void Put(RecordBytes& out, std::size_t offset, float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i) out[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
-}
+void Put(RecordBytes& out, std::size_t offset, std::int16_t value) { PutInteger(out, offset, value); }
+void Put(RecordBytes& out, std::size_t offset, float value) { PutSingle(out, offset, value); }
 
 template <std::size_t N>
 void Get(const RecordBytes& in, std::size_t offset, FixedText<N>& field) {
     for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<char>(in[offset + i]);
 }
-void Get(const RecordBytes& in, std::size_t offset, std::int16_t& value) {
-    const auto bits = static_cast<std::uint16_t>(in[offset] | (in[offset + 1] << 8));
-    value = std::bit_cast<std::int16_t>(bits);
-}
-void Get(const RecordBytes& in, std::size_t offset, float& value) {
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(in[offset + i]) << (8 * i);
-    value = std::bit_cast<float>(bits);
-}
+void Get(const RecordBytes& in, std::size_t offset, std::int16_t& value) { value = GetInteger(in, offset); }
+void Get(const RecordBytes& in, std::size_t offset, float& value) { value = GetSingle(in, offset); }
 
 template <std::size_t N>
-void Clear(FixedText<N>& field) { field.fill(' '); }
+void Clear(FixedText<N>& field) {
+    field.fill(' ');
+}
 void Clear(std::int16_t& value) { value = 0; }
 void Clear(float& value) { value = 0.0f; }
 

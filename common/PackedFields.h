@@ -1,7 +1,7 @@
 #pragma once
-// Fields of Stilecraft's two small record files, packed with no gaps:
-// Single 4 bytes and Integer 2 bytes little-endian, text one byte a
-// character. Numbers go through their bit patterns, so every bit pattern
+// Fields of the suite's record files (the cabinet record, Stilecraft's two
+// small records), packed with no gaps: Single 4 bytes and Integer 2 bytes
+// little-endian, text one byte a character. Numbers go through their bit patterns, so every bit pattern
 // read from a file is written back unchanged.
 
 #include <bit>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-namespace trevano::stilecraft {
+namespace trevano {
 
 inline void PutSingle(std::span<std::uint8_t> out, std::size_t offset, float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -29,4 +29,4 @@ inline std::int16_t GetInteger(std::span<const std::uint8_t> in, std::size_t off
     return std::bit_cast<std::int16_t>(static_cast<std::uint16_t>(in[offset] | (in[offset + 1] << 8)));
 }
 
-}  // namespace trevano::stilecraft
+}  // namespace trevano

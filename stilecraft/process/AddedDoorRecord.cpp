@@ -1,6 +1,6 @@
 #include "AddedDoorRecord.h"
 
-#include "PackedFields.h"
+#include "common/PackedFields.h"
 #include "common/FileStart.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "PanelDoorStandards.h"
 
-#include "PackedFields.h"
+#include "common/PackedFields.h"
 #include "common/FileStart.h"
 
 #include <algorithm>
