@@ -195,16 +195,8 @@ void BASESCRN::storeSinkChoice() {
     SetText(app_.state.CurrentCabinet.SinkBox, sboxy->isChecked() ? "Y" : "N");
 }
 
-InputCheckInput BASESCRN::checkInput(const std::string& lengthText, const std::string& idText) const {
-    return {lengthText, idText, KickExtLeft->isChecked() || KickExtRight->isChecked(),
-            app_.state.CurrentCabinet.KickExtension};
-}
-
 void BASESCRN::PRDCLIST_Click() {
-    if (const auto failure = CheckBaseBeforeCutlist(checkInput(CABLGTH->text().toStdString(), {}))) {
-        showCheckFailure(failure->message, box(failure->focus));
-        return;
-    }
+    if (!passes(CheckBaseBeforeCutlist)) return;
     storeSinkChoice();
     BaseComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
     app_.showCutlist(*this, BaseCutlistLines(app_.state.CurrentCabinet, app_.state.PartSizes));
@@ -215,10 +207,7 @@ void BASESCRN::VIEWELEV_Click() {
 }
 
 void BASESCRN::SAVECAB_Click() {
-    if (const auto failure = CheckBaseBeforeSave(checkInput({}, CABID->text().toStdString()))) {
-        showCheckFailure(failure->message, box(failure->focus));
-        return;
-    }
+    if (!passes(CheckBaseBeforeSave)) return;
     storeSinkChoice();
     // The door and drawer-front sizes go into the file current.
     BaseComputations(app_.state.CurrentCabinet, app_.state.PartSizes);

@@ -14,11 +14,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
-#include <string>
 
 namespace trevano {
-
-struct InputCheckInput;
 
 class BASESCRN : public InputScreen {
     Q_OBJECT
@@ -82,7 +79,6 @@ private:
     void buildTabOrder();
     void wireGuides();
     void storeSinkChoice();
-    InputCheckInput checkInput(const std::string& lengthText, const std::string& idText) const;
 };
 
 }  // namespace trevano

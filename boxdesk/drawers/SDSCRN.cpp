@@ -3,6 +3,7 @@
 #include "boxdesk/kit/BoxdeskArt.h"
 #include "boxdesk/kit/BoxdeskLook.h"
 #include "boxdesk/logic/DrawerStackCutlists.h"
+#include "boxdesk/logic/InputChecks.h"
 #include "computations/SDComputations.h"
 #include "platform/TitleStrip.h"
 #include "platform/Twips.h"
@@ -167,16 +168,6 @@ void SDSCRN::wireHighlights() {
         p.RRAIL->setFillColor(lit(on));
     });
     highlightWhileFocused(KICKHGT, [&p, lit](bool on) { p.KICK->setFillColor(lit(on)); });
-}
-
-bool SDSCRN::passes(Checks checks) {
-    const std::string length = CABLGTH->text().toStdString(), id = CABID->text().toStdString();
-    const CabinetRecord& cabinet = app_.state.CurrentCabinet;
-    const auto failure = checks({length, id, KickExtLeft->isChecked() || KickExtRight->isChecked(),
-                                 cabinet.KickExtension, cabinet.RemainingDrawers});
-    if (!failure) return true;
-    showCheckFailure(failure->message, box(failure->focus));
-    return false;
 }
 
 void SDSCRN::PRDCLIST_Click() {

@@ -7,15 +7,11 @@
 
 #include "DrawerStackPicture.h"
 #include "boxdesk/kit/InputScreen.h"
-#include "boxdesk/logic/InputChecks.h"
 #include "platform/CommandButton.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <optional>
-#include <string>
 
 namespace trevano {
 
@@ -71,10 +67,6 @@ private:
     void buildNotes();
     void buildTabOrder();
     void wireHighlights();
-    // The checks of an action on the length and id texts; false (the
-    // message shown, the focus moved) when one fails.
-    using Checks = std::optional<InputCheckFailure> (*)(const InputCheckInput&);
-    bool passes(Checks checks);
 };
 
 }  // namespace trevano

@@ -169,11 +169,23 @@ void InputScreen::changeEvent(QEvent* event) {
     Form::changeEvent(event);
 }
 
-void InputScreen::showCheckFailure(std::string_view message, QWidget* focus) {
-    app_.services.messages.exclamation(QString::fromUtf8(message.data(), qsizetype(message.size())),
-                                       QString::fromLatin1(kDataErrorTitle.data(), qsizetype(kDataErrorTitle.size())));
+bool InputScreen::passes(InputCheckList checks) {
+    const CabinetRecord& cabinet = app_.state.CurrentCabinet;
+    const auto textOf = [this](std::string_view name) {
+        const QLineEdit* b = box(name);
+        return b ? b->text().toStdString() : std::string();
+    };
+    const std::string lengthText = textOf("CABLGTH"), idText = textOf("CABID");
+    const bool ticked = kick_ && (kick_.left->isChecked() || kick_.right->isChecked());
+    const auto failure = checks({lengthText, idText, ticked, cabinet.KickExtension, cabinet.RemainingDrawers});
+    if (!failure) return true;
+    app_.services.messages.exclamation(
+        QString::fromUtf8(failure->message.data(), qsizetype(failure->message.size())),
+        QString::fromLatin1(kDataErrorTitle.data(), qsizetype(kDataErrorTitle.size())));
+    QWidget* focus = box(failure->focus);
     if (focus && focus == kick_.length && (!focus->isVisibleTo(this) || !focus->isEnabled())) focus = box("KICKHGT");
     if (focus) focus->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void InputScreen::focusProduceCutlist() {
@@ -208,18 +220,10 @@ void InputScreen::saveCabinetFile() {
 void InputScreen::openOwnStandards() { app_.openCabinetStandards(kind_); }
 
 void InputScreen::viewElevation(const std::function<void()>& prepare) {
-    const CabinetRecord& cabinet = app_.state.CurrentCabinet;
-    const QLineEdit* lengthBox = box("CABLGTH");
-    const std::string lengthText = lengthBox ? lengthBox->text().toStdString() : std::string();
-    const bool ticked = kick_ && (kick_.left->isChecked() || kick_.right->isChecked());
-    const InputCheckInput input{lengthText, {}, ticked, cabinet.KickExtension, cabinet.RemainingDrawers};
-    const auto failure = kind_ == InputScreenKind::Base      ? CheckBaseBeforeElevation(input)
-                         : kind_ == InputScreenKind::Drawers ? CheckDrawerStackBeforeCutlist(input)
-                                                             : CheckOverheadBeforeCutlist(input);
-    if (failure) {
-        showCheckFailure(failure->message, box(failure->focus));
-        return;
-    }
+    const InputCheckList checks = kind_ == InputScreenKind::Base      ? CheckBaseBeforeElevation
+                                  : kind_ == InputScreenKind::Drawers ? CheckDrawerStackBeforeCutlist
+                                                                      : CheckOverheadBeforeCutlist;
+    if (!passes(checks)) return;
     if (prepare) prepare();
     app_.showElevation(*this);
 }

@@ -8,6 +8,7 @@
 
 #include "BoxdeskApp.h"
 #include "KickControls.h"
+#include "boxdesk/logic/InputChecks.h"
 #include "boxdesk/logic/InputScreenBoxes.h"
 #include "platform/Form.h"
 
@@ -93,11 +94,15 @@ protected:
     // After a box's leave rule stored its value.
     virtual void boxLeft(const InputBox& box) { (void)box; }
 
-    // A failed input check: its message with the title "DATA ERROR", then
-    // the focus to the box named (nullptr leaves it where it is). A kick
-    // extension box that is hidden or closed cannot take it: the kick height
-    // box, where the user brings the group back, does.
-    void showCheckFailure(std::string_view message, QWidget* focus);
+    // The checks a button runs before it acts, on the texts of the length and
+    // id boxes as they stand, the kick sides (ticked, shown or not) and the
+    // stored cabinet. A failed check shows its message with the title "DATA
+    // ERROR", then the focus goes to its box (none named leaves it where it
+    // is; a kick extension box that is hidden or closed cannot take it: the
+    // kick height box, where the user brings the group back, does), and the
+    // answer is false.
+    using InputCheckList = std::optional<InputCheckFailure> (*)(const InputCheckInput&);
+    bool passes(InputCheckList checks);
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -162,11 +162,7 @@ void OVHDSCRN::applyRepaintRules() {
 void OVHDSCRN::storeDoorCount() { app_.state.CurrentCabinet.OHDoorCount = OneDoor->isChecked() ? 1 : 2; }
 
 void OVHDSCRN::PRDCLIST_Click() {
-    const std::string lengthText = CABLGTH->text().toStdString();
-    if (const auto failure = CheckOverheadBeforeCutlist({.lengthText = lengthText})) {
-        showCheckFailure(failure->message, box(failure->focus));
-        return;
-    }
+    if (!passes(CheckOverheadBeforeCutlist)) return;
     storeDoorCount();
     CabinetRecord& cabinet = app_.state.CurrentCabinet;
     OHComputations(cabinet, app_.state.PartSizes);
@@ -184,11 +180,7 @@ void OVHDSCRN::SAVECAB_Click() {
     // refused save still leaves the record computed.
     storeDoorCount();
     OHComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
-    const std::string idText = CABID->text().toStdString();
-    if (const auto failure = CheckOverheadBeforeSave({{}, idText})) {
-        showCheckFailure(failure->message, box(failure->focus));
-        return;
-    }
+    if (!passes(CheckOverheadBeforeSave)) return;
     saveCabinetFile();
 }
 
