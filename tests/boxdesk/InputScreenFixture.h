@@ -3,6 +3,7 @@
 // boxes, move the focus and press its buttons as a user would.
 
 #include "boxdesk/cutlist/CUTLIST.h"
+#include "boxdesk/start/QUITDILG.h"
 #include "tests/boxdesk/BoxdeskTestApp.h"
 
 #include <QAbstractButton>
@@ -110,6 +111,21 @@ struct InputScreenFixture {
         click(t.app.cutlist().RETURN);
         ASSERT_TRUE(screen->isVisible());
         BoxdeskTestApp::activate(*screen);
+    }
+    // Exit hides the screen and shows the exit dialog; the window's close
+    // box, on the screen shown again, ends the screen and shows the dialog
+    // too.
+    void expectExitAndCloseBoxShowTheExitDialog(QAbstractButton* exit) {
+        click(exit);
+        EXPECT_FALSE(screen->isVisible());
+        EXPECT_TRUE(t.app.quitdilg().isVisible());
+        t.app.quitdilg().hide();
+
+        show(*screen);
+        screen->close();
+        BoxdeskTestApp::settle();
+        EXPECT_EQ(t.app.template existing<Screen>(), nullptr);
+        EXPECT_TRUE(t.app.quitdilg().isVisible());
     }
     // A builder's lines as the cut list screen holds them.
     static QStringList Lines(const std::vector<std::string>& lines) {

@@ -183,16 +183,7 @@ TEST_F(BaseScreenButtons, CalculatorHelpExitAndTheWindowBox) {
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(screen->VIEWELEV->isEnabled());
 
-    click(screen->SSCommand7);
-    EXPECT_FALSE(screen->isVisible());
-    EXPECT_TRUE(t.app.quitdilg().isVisible());
-    t.app.quitdilg().hide();
-
-    BoxdeskTestApp::activate(*screen);
-    screen->close();
-    BoxdeskTestApp::settle();
-    EXPECT_EQ(t.app.existing<BASESCRN>(), nullptr);
-    EXPECT_TRUE(t.app.quitdilg().isVisible());
+    expectExitAndCloseBoxShowTheExitDialog(screen->SSCommand7);
 }
 
 }  // namespace

@@ -205,16 +205,7 @@ TEST_F(DrawerStackButtons, CalculatorHelpExitAndTheWindowBox) {
     EXPECT_TRUE(t.app.txtfile().isVisible());
     EXPECT_TRUE(screen->isVisible());
 
-    click(screen->SSCommand7);
-    EXPECT_FALSE(screen->isVisible());
-    EXPECT_TRUE(t.app.quitdilg().isVisible());
-    t.app.quitdilg().hide();
-
-    show(*screen);
-    screen->close();
-    BoxdeskTestApp::settle();
-    EXPECT_EQ(t.app.existing<SDSCRN>(), nullptr);
-    EXPECT_TRUE(t.app.quitdilg().isVisible());
+    expectExitAndCloseBoxShowTheExitDialog(screen->SSCommand7);
 }
 
 }  // namespace

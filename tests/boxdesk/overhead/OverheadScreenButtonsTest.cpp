@@ -185,16 +185,7 @@ TEST_F(OverheadScreenButtons, CalculatorHelpExitAndTheWindowBox) {
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(screen->VIEWELEV->isEnabled());
 
-    click(screen->SSCommand5);
-    EXPECT_FALSE(screen->isVisible());
-    EXPECT_TRUE(t.app.quitdilg().isVisible());
-    t.app.quitdilg().hide();
-
-    BoxdeskTestApp::activate(*screen);
-    screen->close();
-    BoxdeskTestApp::settle();
-    EXPECT_EQ(t.app.existing<OVHDSCRN>(), nullptr);
-    EXPECT_TRUE(t.app.quitdilg().isVisible());
+    expectExitAndCloseBoxShowTheExitDialog(screen->SSCommand5);
 }
 
 }  // namespace
