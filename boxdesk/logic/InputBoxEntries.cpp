@@ -1,18 +1,9 @@
 #include "InputBoxEntries.h"
 
+#include "common/CabinetRecord.h"
 #include "common/TextRules.h"
 
 namespace trevano {
-
-namespace {
-
-std::string_view WithoutBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 std::int16_t ReadCountEntry(std::string_view text) {
     long count = 0;
@@ -25,11 +16,11 @@ std::int16_t ReadCountEntry(std::string_view text) {
 
 ShownDimension RereadShownDimension(std::string_view shown) {
     const std::string kept = KeepAllowedChars(shown, kFractionChars);
-    if (HasFractionSlash(WithoutBlanks(kept))) {
-        if (const std::optional<float> value = ParseInchFraction(WithoutBlanks(kept))) return {*value, kept};
+    if (HasFractionSlash(TrimmedView(kept))) {
+        if (const std::optional<float> value = ParseInchFraction(TrimmedView(kept))) return {*value, kept};
     }
     float value = ReadPlainNumber(KeepAllowedChars(shown, kDecimalChars));
-    if (shown.find('E') != std::string_view::npos) value = ParseInchFraction(WithoutBlanks(shown)).value_or(value);
+    if (shown.find('E') != std::string_view::npos) value = ParseInchFraction(TrimmedView(shown)).value_or(value);
     return {value, DecimalText(value)};
 }
 
