@@ -21,10 +21,6 @@ struct OverheadCabinetRoad : ::testing::Test, OverheadScreen {
               << (screen->TwoDoor->isVisible() ? "count shown" : "count hidden");
         return texts;
     }
-    QStringList produceCutlist() {
-        click(screen->PRDCLIST);
-        return shownList();
-    }
     // ACCEPT on the selection screen, the orientation and the type chosen
     // first when a type is given (they stay chosen for the next ACCEPT).
     void accept(SELSCRN& selscrn, QAbstractButton* type = nullptr) {
