@@ -42,7 +42,7 @@ TEST(CutlistExport, WholeTextOfAnEmptyListAndItsFile) {
 }
 
 TEST(CutlistExport, DateStartsInColumn59WhateverTheId) {
-    for (const QString id : {QStringLiteral("AB          "), QStringLiteral("ABCDEFGHIJKL")}) {
+    for (const QString& id : {QStringLiteral("AB          "), QStringLiteral("ABCDEFGHIJKL")}) {
         const QString line2 = CutlistExportText("J", id, "1/2/2026", {}).section(QChar(10), 1, 1);
         EXPECT_EQ(line2.indexOf(QStringLiteral("DATE: ")), 58) << line2.toStdString();
         EXPECT_TRUE(line2.startsWith(QStringLiteral("    CABID: ") + id));
