@@ -111,15 +111,11 @@ void CUTLIST::Command2_Click() {
 }
 
 void CUTLIST::PRINT_Click() {
-    std::unique_ptr<PrintJob> job = app_.services.printer.begin(QStringLiteral("Cabinet Cutlist"));
-    if (!job) {
-        ReportPrinterError(app_.services.messages);
-        return;
-    }
     const CabinetRecord& cabinet = app_.state.CurrentCabinet;
-    PrintCutlistPage(*job, QStringLiteral("Courier New"), FieldText(cabinet.JobName),
-                     QString::fromStdString(PrintedField(cabinet.CabinetID)), DATE->text(), listLines());
-    if (!job->end()) ReportPrinterError(app_.services.messages);
+    PrintDocument(app_.services.printer, app_.services.messages, QStringLiteral("Cabinet Cutlist"), [&](PrintJob& job) {
+        PrintCutlistPage(job, QStringLiteral("Courier New"), FieldText(cabinet.JobName),
+                         QString::fromStdString(PrintedField(cabinet.CabinetID)), DATE->text(), listLines());
+    });
 }
 
 }  // namespace trevano

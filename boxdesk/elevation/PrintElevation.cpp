@@ -2,8 +2,6 @@
 
 #include "platform/Printer.h"
 
-#include <exception>
-#include <memory>
 #include <variant>
 
 namespace trevano {
@@ -42,28 +40,16 @@ void PlayElevationPage(PrintJob& job, const std::vector<PageOp>& page) {
 }
 
 void PrintElevation(Printer& printer, MessageBox& messages, const CabinetRecord& cabinet, const QString& date) {
-    std::unique_ptr<PrintJob> job = printer.begin(QStringLiteral("Cabinet Elevation"));
-    if (!job) {
-        ReportPrinterError(messages);
-        return;
-    }
-    bool printed = false;
-    try {
+    PrintDocument(printer, messages, QStringLiteral("Cabinet Elevation"), [&](PrintJob& job) {
         // The page is laid out for the printer's own page and line height.
         PrintFont font;
         font.name = QString::fromLatin1(kListFontName);
         font.points = 12;
         font.bold = true;
-        job->setFont(font);
-        const PrintArea area{job->pageWidth(), job->pageHeight(), job->textHeight()};
-        PlayElevationPage(*job, ElevationPage(cabinet, date.toStdString(), kListFontName, area));
-        printed = job->end();
-    } catch (const std::exception&) {
-        printed = false;  // the job goes unfinished: abandoned
-    }
-    if (printed) return;
-    job.reset();  // a document never ended is abandoned here
-    ReportPrinterError(messages);
+        job.setFont(font);
+        const PrintArea area{job.pageWidth(), job.pageHeight(), job.textHeight()};
+        PlayElevationPage(job, ElevationPage(cabinet, date.toStdString(), kListFontName, area));
+    });
 }
 
 }  // namespace trevano
