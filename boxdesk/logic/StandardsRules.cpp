@@ -10,12 +10,6 @@ namespace trevano {
 
 namespace {
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 struct FillVisitor {
     const CabinetRecord& source;
     StandardsInputKind kind;
@@ -49,12 +43,12 @@ struct ReadVisitor {
     UnreadableWhenDisabled disabled;
 
     bool operator()(float CabinetRecord::*f) const {
-        const std::optional<float> value = ParseInchFraction(TrimSpaces(entry.text));
+        const std::optional<float> value = ParseInchFraction(TrimmedBlanks(entry.text));
         if (value) target.*f = *value;
         return value || (!entry.editable && disabled == UnreadableWhenDisabled::KeepStored);
     }
     bool operator()(FixedText<25> CabinetRecord::*f) const {
-        SetText(target.*f, Utf8ToWindows1252(TrimSpaces(entry.text)));
+        SetText(target.*f, Utf8ToWindows1252(TrimmedBlanks(entry.text)));
         return true;
     }
     bool operator()(FixedText<1> CabinetRecord::*f) const {
@@ -81,7 +75,7 @@ StandardsEntries FillEntries(const CabinetRecord& source) {
 }
 
 std::string LeaveText(std::string_view text, char units) {
-    const std::string_view t = TrimSpaces(text);
+    const std::string_view t = TrimmedBlanks(text);
     const std::string fraction = KeepAllowedChars(t, kFractionChars);
     if (HasFractionSlash(fraction)) {
         if (units == 'F') return fraction;
