@@ -6,6 +6,7 @@
 #include "stilecraft/help/PDTEXT.h"
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
+#include "tests/support/HelpViewerChecks.h"
 #include "tests/support/ProgramFolder.h"
 
 using namespace trevano;
@@ -27,17 +28,11 @@ TEST(HelpWindow, WithoutItsFileOpensOnABlankLineAndSaysNothing) {
 
 TEST(HelpWindow, OkKeepsTheTextWithItsEditsAndTheWindowBoxUnloadsIt) {
     StilecraftTestApp t;
-    StilecraftTestApp::writeFile(t.programFile("PANNEL.TXT"), "PANEL DOORS\r\n");
-    t.app.showHelp();
+    testsupport::CheckOkKeepsTheTypedText(t.programFile("PANNEL.TXT"), "PANEL DOORS", [&]() -> HelpViewer& {
+        t.app.showHelp();
+        return t.app.pdtext();
+    });
     PDTEXT& h = t.app.pdtext();
-    EXPECT_EQ(h.Text1->toPlainText(), "PANEL DOORS\n");
-    h.Text1->moveCursor(QTextCursor::End);
-    h.Text1->insertPlainText("my note");
-    StilecraftTestApp::writeFile(t.programFile("PANNEL.TXT"), "CHANGED");
-    h.OK->click();
-    EXPECT_FALSE(h.isVisible());
-    t.app.showHelp();
-    EXPECT_EQ(h.Text1->toPlainText(), "PANEL DOORS\nmy note");
     h.SSCommand3->click();  // the strip's EXIT leaves the help as OK does
     EXPECT_FALSE(h.isVisible());
     EXPECT_FALSE(t.ended);

@@ -4,6 +4,7 @@
 
 #include "tallybook/help/REPTEXT.h"
 #include "tallybook/jobscreen/REPSELECT.h"
+#include "tests/support/HelpViewerChecks.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/tallybook/TallybookTestApp.h"
 
@@ -37,17 +38,11 @@ TEST(HelpWindow, AnEmptyFileLeavesTheTextEmpty) {
 
 TEST(HelpWindow, OkKeepsTheTextWithItsEditsAndTheWindowBoxUnloadsIt) {
     TallybookTestApp t;
-    TallybookTestApp::writeFile(t.programFile("TALLIES.TXT"), "MASTER LISTS\r\n");
-    t.app.showHelp();
+    testsupport::CheckOkKeepsTheTypedText(t.programFile("TALLIES.TXT"), "MASTER LISTS", [&]() -> HelpViewer& {
+        t.app.showHelp();
+        return t.app.reptext();
+    });
     REPTEXT& h = t.app.reptext();
-    EXPECT_EQ(h.Text1->toPlainText(), "MASTER LISTS\n");
-    h.Text1->moveCursor(QTextCursor::End);
-    h.Text1->insertPlainText("my note");
-    TallybookTestApp::writeFile(t.programFile("TALLIES.TXT"), "CHANGED");
-    h.OK->click();
-    EXPECT_FALSE(h.isVisible());
-    t.app.showHelp();
-    EXPECT_EQ(h.Text1->toPlainText(), "MASTER LISTS\nmy note");
     h.close();
     TallybookTestApp::settle();
     EXPECT_EQ(t.app.existing<REPTEXT>(), nullptr);
