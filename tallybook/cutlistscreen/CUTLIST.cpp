@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "common/JobListOutput.h"
 #include "platform/ClassicLook.h"
 #include "platform/FormScaling.h"
 #include "platform/InputBoxes.h"
@@ -92,7 +93,7 @@ void CUTLIST::PRINT_Click() {
 }
 
 void CUTLIST::SAVETEXT_Click() {
-    const std::string text = MasterListExportFile(JOBNAME->text().toStdString(), ToStdStrings(lines()));
+    const std::string text = JobListExportFile(JOBNAME->text().toStdString(), ToStdStrings(lines()));
     // No default extension and no initial folder: the file takes the name
     // the dialog returns. An existing file is replaced only after the
     // dialog has asked.

@@ -91,8 +91,4 @@ std::vector<PrintPage> MasterListPages(const std::vector<std::string>& lines, co
     return out.Take();
 }
 
-std::string MasterListExportFile(const std::string& jobName, const std::vector<std::string>& lines) {
-    return JobListExportFile(jobName, lines);
-}
-
 }  // namespace trevano::tallybook

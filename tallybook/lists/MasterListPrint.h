@@ -35,9 +35,4 @@ struct MasterListPrintHeading {
 // every continuation page.
 std::vector<PrintPage> MasterListPages(const std::vector<std::string>& lines, const MasterListPrintHeading& heading);
 
-// What SAVE AS TEXT writes: the job name centred in 80 columns, the column
-// headings, an empty line, every line of the list unchanged, each ended by a
-// line feed; then one carriage return and line feed.
-std::string MasterListExportFile(const std::string& jobName, const std::vector<std::string>& lines);
-
 }  // namespace trevano::tallybook

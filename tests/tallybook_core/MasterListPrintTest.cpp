@@ -142,13 +142,13 @@ TEST(MasterListPrint, JobNameCentredAndNeverLeftOfColumnOne) {
 }
 
 TEST(MasterListExport, CentredJobNameColumnTitlesAndEveryLine) {
-    EXPECT_EQ(MasterListExportFile(" SMITH KITCHEN ", {"heading", "", "*", "**"}),
+    EXPECT_EQ(JobListExportFile(" SMITH KITCHEN ", {"heading", "", "*", "**"}),
               std::string(33, ' ') + "SMITH KITCHEN\n" + "      Quanity            Dimension                   Item\n\n" +
                   "heading\n\n*\n**\n\r\n");
     // An empty job name: 40 blanks; a name wider than 80 starts at once.
-    EXPECT_EQ(MasterListExportFile("", {}), std::string(40, ' ') + "\n" +
+    EXPECT_EQ(JobListExportFile("", {}), std::string(40, ' ') + "\n" +
                                                 "      Quanity            Dimension                   Item\n\n\r\n");
-    EXPECT_EQ(MasterListExportFile(std::string(85, 'J'), {}).substr(0, 86), std::string(85, 'J') + "\n");
+    EXPECT_EQ(JobListExportFile(std::string(85, 'J'), {}).substr(0, 86), std::string(85, 'J') + "\n");
 }
 
 }  // namespace
