@@ -11,7 +11,6 @@
 #include "platform/TextFiles.h"
 #include "platform/TextLists.h"
 #include "platform/TitleStrip.h"
-#include "platform/Twips.h"
 #include "tallybook/kit/JobScreen.h"
 #include "tallybook/kit/TallybookApp.h"
 #include "tallybook/lists/MasterListPrint.h"

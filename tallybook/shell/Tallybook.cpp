@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/FormScaling.h"
+#include "platform/ScreenPlace.h"
 #include "platform/FrameFirst.h"
 #include "platform/WindowSlot.h"
 #include "tallybook/cutlistscreen/CUTLIST.h"
