@@ -46,11 +46,6 @@ void AddKindTotal(std::vector<std::string>& lines, const BoxPartLists& lists, st
     if (total > 0) lines.push_back(TotalLine(total, kind.label));
 }
 
-void AddHeading(std::vector<std::string>& lines, std::size_t indent, std::string_view title, std::size_t underline) {
-    lines.push_back(std::string(indent, ' ') + std::string(title));
-    lines.push_back(std::string(indent, ' ') + std::string(underline, '='));
-}
-
 }  // namespace
 
 std::vector<std::string> MPARTSLIST(JobTables& tables) {

@@ -27,8 +27,7 @@ std::vector<std::string> DBCUTLIST(const JobTables& tables) {
     std::vector<std::string> lines;
     lines.reserve(lists.DrawerBoxRows.size() + lists.DrawerSideRows.size() + lists.DrawerEndRows.size() +
                   lists.DrawerBottomRows.size() + 24);
-    lines.push_back("       MASTER CUTLIST FOR DRAWER BOXES");
-    lines.push_back("       " + std::string(31, '='));
+    AddHeading(lines, 7, "MASTER CUTLIST FOR DRAWER BOXES", 31);
     for (const SizeRow<3>& row : lists.DrawerBoxRows.rows())
         if (IsListed(row.quantity, row.sizes[0])) lines.push_back(BoxLine(row));
     AddBlankLines(lines, 3);
@@ -40,8 +39,8 @@ std::vector<std::string> DBCUTLIST(const JobTables& tables) {
     AddBlankLines(lines, 2);
     lines.push_back("**");
     AddBlankLines(lines, 2);
-    lines.push_back("       TOTAL SQUARE FEET OF MATERIAL FOR DRAWER BOXES");
-    lines.push_back("       " + std::string(45, '='));
+    // The underline is one sign shorter than the title.
+    AddHeading(lines, 7, "TOTAL SQUARE FEET OF MATERIAL FOR DRAWER BOXES", 45);
     AddSquareFeetLine(lines, lists.DrawerSideRows.rows(), ProductRounding::EachMultiplication, " Square Feet for SIDES");
     AddSquareFeetLine(lines, lists.DrawerEndRows.rows(), ProductRounding::EachMultiplication, " Square Feet for ENDS");
     AddSquareFeetLine(lines, lists.DrawerBottomRows.rows(), ProductRounding::EachMultiplication, " Square Feet for BOTTOMS");

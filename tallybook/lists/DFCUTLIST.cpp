@@ -68,10 +68,7 @@ std::vector<std::string> DFCUTLIST(JobTables& tables) {
     const DoorLists lists = CollectDoorsFronts(tables);
     std::vector<std::string> lines;
     lines.reserve(lists.BaseDoors.size() + lists.DrawerFronts.size() + lists.OverheadDoors.size() + 32);
-    const auto heading = [&](std::string_view title) {
-        lines.push_back("       " + std::string(title));
-        lines.push_back("       " + std::string(title.size(), '='));
-    };
+    const auto heading = [&](std::string_view title) { AddHeading(lines, 7, title, title.size()); };
     if (tables.BaseCount > 0) {
         heading("MASTER CUTLIST FOR BASE DOORS AND DRAWER FRONTS");
         AddListedPartLines(lines, lists.BaseDoors.rows(), "Doors");

@@ -70,6 +70,11 @@ void AddBlankLines(std::vector<std::string>& lines, int count) {
     lines.insert(lines.end(), static_cast<std::size_t>(count), std::string());
 }
 
+void AddHeading(std::vector<std::string>& lines, std::size_t indent, std::string_view title, std::size_t underline) {
+    lines.push_back(std::string(indent, ' ') + std::string(title));
+    lines.push_back(std::string(indent, ' ') + std::string(underline, '='));
+}
+
 void AddListedPartLines(std::vector<std::string>& lines, const std::vector<SizeRow<2>>& rows, std::string_view item) {
     for (const SizeRow<2>& row : rows)
         if (IsListed(row.quantity, row.sizes[0])) lines.push_back(PartLine(row.quantity, row.sizes[0], row.sizes[1], item));

@@ -42,6 +42,10 @@ std::string TotalLine(double total, std::string_view label);
 // Appends count empty lines.
 void AddBlankLines(std::vector<std::string>& lines, int count);
 
+// Appends a list heading: indent blanks and the title, then indent blanks
+// and underline "=" signs.
+void AddHeading(std::vector<std::string>& lines, std::size_t indent, std::string_view title, std::size_t underline);
+
 // The part line of every listed row of a list, in row order.
 void AddListedPartLines(std::vector<std::string>& lines, const std::vector<SizeRow<2>>& rows, std::string_view item);
 
