@@ -16,14 +16,10 @@ TEST(HelpWindow, WithoutItsFileOpensOnABlankLineAndSaysNothing) {
     t.app.pdselect().SSCommand1->click();
     PDTEXT* h = t.app.existing<PDTEXT>();
     ASSERT_NE(h, nullptr);
-    EXPECT_TRUE(h->isVisible());
+    testsupport::CheckShownOnABlankLine(*h);
     EXPECT_EQ(h->windowTitle(), "MANUAL.TXT");
-    EXPECT_EQ(h->Text1->toPlainText(), " \n");
     EXPECT_EQ(h->Command1->text(), "PRINT PANNEL DOOR HELP");
     EXPECT_TRUE(t.doubles.messages.shown.empty());
-    for (QWidget* w : {static_cast<QWidget*>(h->Text1), static_cast<QWidget*>(h->Command1),
-                       static_cast<QWidget*>(h->OK), static_cast<QWidget*>(h->Command2)})
-        EXPECT_TRUE(h->rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
 TEST(HelpWindow, OkKeepsTheTextWithItsEditsAndTheWindowBoxUnloadsIt) {
@@ -58,11 +54,7 @@ TEST(HelpWindow, PrintsTheWholeTextOrTheSelectionInCourierNew10) {
     EXPECT_EQ(t.doubles.printer.documents[0].pageLines(0), QStringList({""}));
     EXPECT_EQ(t.doubles.printer.documents[1].pageLines(0), QStringList({"ONE", "TWO", ""}));
     EXPECT_EQ(t.doubles.printer.documents[2].pageLines(0), QStringList({"TW"}));
-    for (const PrintedDocument& d : t.doubles.printer.documents) {
-        EXPECT_TRUE(d.ended);
-        EXPECT_EQ(d.pages[0].front().font.name, "COURIER NEW");
-        EXPECT_EQ(d.pages[0].front().font.points, 10);
-    }
+    testsupport::CheckPrintedAsHelpText(t.doubles.printer.documents);
 }
 
 TEST(HelpWindow, APrintFailureIsReported) {

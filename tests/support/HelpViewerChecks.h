@@ -1,6 +1,7 @@
 #pragma once
-// Checks of a program's help window that every program's help shares: it
-// keeps the text the user typed while it is hidden.
+// Checks of a program's help window that every program's help shares: shown
+// without its file, keeping the text the user typed while it is hidden,
+// printed in its one font.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include <QString>
 #include <QTextCursor>
 
+#include <deque>
 #include <functional>
 
 #include "platform/HelpViewer.h"
+#include "platform/doubles/TestDoubles.h"
 
 namespace trevano::testsupport {
 
@@ -19,6 +22,25 @@ inline void WriteHelpFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A help window shown while its file cannot be read: visible, on one blank
+// line, every control inside the window.
+inline void CheckShownOnABlankLine(const HelpViewer& h) {
+    EXPECT_TRUE(h.isVisible());
+    EXPECT_EQ(h.Text1->toPlainText(), " \n");
+    for (QWidget* w : {static_cast<QWidget*>(h.Text1), static_cast<QWidget*>(h.Command1),
+                       static_cast<QWidget*>(h.OK), static_cast<QWidget*>(h.Command2)})
+        EXPECT_TRUE(h.rect().contains(w->geometry())) << w->objectName().toStdString();
+}
+
+// Every printed help document ended, its text in "COURIER NEW" 10.
+inline void CheckPrintedAsHelpText(const std::deque<PrintedDocument>& documents) {
+    for (const PrintedDocument& d : documents) {
+        EXPECT_TRUE(d.ended);
+        EXPECT_EQ(d.pages[0].front().font.name, "COURIER NEW");
+        EXPECT_EQ(d.pages[0].front().font.points, 10);
+    }
 }
 
 // The help file holds firstLine and a line end; the help is shown, a note

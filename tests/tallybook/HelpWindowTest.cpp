@@ -16,17 +16,13 @@ TEST(HelpWindow, WithoutItsFileOpensOnABlankLineAndSaysNothing) {
     t.app.repselect().SSCommand1->click();
     REPTEXT* h = t.app.existing<REPTEXT>();
     ASSERT_NE(h, nullptr);
-    EXPECT_TRUE(h->isVisible());
+    testsupport::CheckShownOnABlankLine(*h);
     EXPECT_EQ(h->windowTitle(), "TALLIES.TXT");
-    EXPECT_EQ(h->Text1->toPlainText(), " \n");
     EXPECT_EQ(h->Command1->text(), "PRINT MASTER CUTLIST HELP");
     EXPECT_EQ(h->OK->text(), "&OK");
     EXPECT_EQ(h->Command2->text(), "PRINT SELECTED TEXT ONLY");
     EXPECT_EQ(h->focusWidget(), h->OK);
     EXPECT_TRUE(t.doubles.messages.shown.empty());
-    for (QWidget* w : {static_cast<QWidget*>(h->Text1), static_cast<QWidget*>(h->Command1),
-                       static_cast<QWidget*>(h->OK), static_cast<QWidget*>(h->Command2)})
-        EXPECT_TRUE(h->rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
 TEST(HelpWindow, AnEmptyFileLeavesTheTextEmpty) {
@@ -65,11 +61,7 @@ TEST(HelpWindow, PrintsTheTypedTextWholeOrTheSelectionAndNeverSavesIt) {
     ASSERT_EQ(t.doubles.printer.documents.size(), 2u);
     EXPECT_EQ(t.doubles.printer.documents[0].pageLines(0), QStringList({"ONE", "TWO", "MINE"}));
     EXPECT_EQ(t.doubles.printer.documents[1].pageLines(0), QStringList({"TW"}));
-    for (const PrintedDocument& d : t.doubles.printer.documents) {
-        EXPECT_TRUE(d.ended);
-        EXPECT_EQ(d.pages[0].front().font.name, "COURIER NEW");
-        EXPECT_EQ(d.pages[0].front().font.points, 10);
-    }
+    testsupport::CheckPrintedAsHelpText(t.doubles.printer.documents);
     EXPECT_EQ(TallybookTestApp::readFile(t.programFile("TALLIES.TXT")), "ONE\nTWO\n");
 }
 
