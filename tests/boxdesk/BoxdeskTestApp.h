@@ -2,16 +2,17 @@
 // A Boxdesk application on test doubles, with a program folder of its own,
 // for driving the screens headless.
 
-#include "boxdesk/shell/Boxdesk.h"
-#include "common/CabinetRecord.h"
-#include "platform/doubles/TestDoubles.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include "boxdesk/shell/Boxdesk.h"
+#include "common/CabinetRecord.h"
+#include "platform/doubles/TestDoubles.h"
+#include "tests/support/WindowSteps.h"
 
 namespace trevano {
 
@@ -26,13 +27,7 @@ struct BoxdeskTestApp {
     void writeStandards(const CabinetRecord& standards) const {
         WriteRecordFile(programFile("KELOSTDS.DAT").toStdString(), standards);
     }
-    // Shows a window and makes it the active one, as a user's click would.
-    static void activate(QWidget& window) {
-        window.show();
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        (void)QTest::qWaitForWindowActive(&window);
-    }
+    static void activate(QWidget& window) { testsupport::ActivateWindow(window); }
     // How many characters typing leaves in an empty box (a disabled one
     // enabled for the typing); the box keeps its text and state.
     static int typedLimit(QLineEdit* box) {
@@ -46,11 +41,7 @@ struct BoxdeskTestApp {
         box->setEnabled(enabled);
         return typed;
     }
-    // Lets posted events (deferred deletes, GotFocus selections) run.
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    static void settle() { testsupport::SettlePostedEvents(); }
 };
 
 }  // namespace trevano

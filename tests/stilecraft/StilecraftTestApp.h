@@ -11,12 +11,14 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/TextLists.h"
 #include "platform/doubles/TestDoubles.h"
 #include "stilecraft/process/PanelDoorStandards.h"
 #include "stilecraft/shell/Stilecraft.h"
 #include "tests/stilecraft_core/ShopStandards.h"
 #include "tests/support/ExampleCabinets.h"
 #include "tests/support/SavedCabinets.h"
+#include "tests/support/WindowSteps.h"
 
 namespace trevano {
 
@@ -46,28 +48,10 @@ struct StilecraftTestApp {
         s.Units = 'F';
         return s;
     }
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    // Shows a window and makes it the active one, as a user's click would.
-    static void activate(QWidget& window) {
-        window.show();
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        (void)QTest::qWaitForWindowActive(&window);
-    }
-    // Lets posted events (deferred deletes, GotFocus handlers) run.
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-    static std::vector<std::string> texts(const QStringList& list) {
-        std::vector<std::string> out;
-        for (const QString& s : list) out.push_back(s.toStdString());
-        return out;
-    }
+    static void writeFile(const QString& path, const QByteArray& bytes) { testsupport::WriteTestFile(path, bytes); }
+    static void activate(QWidget& window) { testsupport::ActivateWindow(window); }
+    static void settle() { testsupport::SettlePostedEvents(); }
+    static std::vector<std::string> texts(const QStringList& list) { return ToStdStrings(list); }
 };
 
 }  // namespace trevano

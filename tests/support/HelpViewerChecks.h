@@ -9,28 +9,22 @@
 #include <QFile>
 #include <QString>
 #include <QTextCursor>
-
 #include <deque>
 #include <functional>
 
 #include "platform/HelpViewer.h"
 #include "platform/doubles/TestDoubles.h"
+#include "tests/support/WindowSteps.h"
 
 namespace trevano::testsupport {
-
-inline void WriteHelpFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A help window shown while its file cannot be read: visible, on one blank
 // line, every control inside the window.
 inline void CheckShownOnABlankLine(const HelpViewer& h) {
     EXPECT_TRUE(h.isVisible());
     EXPECT_EQ(h.Text1->toPlainText(), " \n");
-    for (QWidget* w : {static_cast<QWidget*>(h.Text1), static_cast<QWidget*>(h.Command1),
-                       static_cast<QWidget*>(h.OK), static_cast<QWidget*>(h.Command2)})
+    for (QWidget* w : {static_cast<QWidget*>(h.Text1), static_cast<QWidget*>(h.Command1), static_cast<QWidget*>(h.OK),
+                       static_cast<QWidget*>(h.Command2)})
         EXPECT_TRUE(h.rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
@@ -50,12 +44,12 @@ inline void CheckPrintedAsHelpText(const std::deque<PrintedDocument>& documents)
 // returns its window.
 inline void CheckOkKeepsTheTypedText(const QString& helpFile, const QString& firstLine,
                                      const std::function<HelpViewer&()>& showHelp) {
-    WriteHelpFile(helpFile, firstLine.toUtf8() + "\r\n");
+    WriteTestFile(helpFile, firstLine.toUtf8() + "\r\n");
     HelpViewer& h = showHelp();
     EXPECT_EQ(h.Text1->toPlainText(), firstLine + "\n");
     h.Text1->moveCursor(QTextCursor::End);
     h.Text1->insertPlainText("my note");
-    WriteHelpFile(helpFile, "CHANGED");
+    WriteTestFile(helpFile, "CHANGED");
     h.OK->click();
     EXPECT_FALSE(h.isVisible());
     EXPECT_EQ(&showHelp(), &h);

@@ -16,6 +16,7 @@
 #include "tallybook/shell/Tallybook.h"
 #include "tests/support/ExampleCabinets.h"
 #include "tests/support/SavedCabinets.h"
+#include "tests/support/WindowSteps.h"
 
 namespace trevano::tallybook {
 
@@ -35,27 +36,13 @@ struct TallybookTestApp {
         EXPECT_TRUE(trevano::testing::SaveAsBoxdeskDoes(path.toStdString(), cabinet));
         return path;
     }
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    static void writeFile(const QString& path, const QByteArray& bytes) { testsupport::WriteTestFile(path, bytes); }
     static QByteArray readFile(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // Shows a window and makes it the active one, as a user's click would.
-    static void activate(QWidget& window) {
-        window.show();
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        (void)QTest::qWaitForWindowActive(&window);
-    }
-    // Lets posted events (deferred deletes, GotFocus handlers) run.
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    static void activate(QWidget& window) { testsupport::ActivateWindow(window); }
+    static void settle() { testsupport::SettlePostedEvents(); }
     static QStringList items(const QListWidget* list) {
         QStringList out;
         for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
