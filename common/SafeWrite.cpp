@@ -11,6 +11,7 @@
 // noticed by its save (no link left), which starts again with a new name.
 
 #include "SafeWrite.h"
+#include "SafeWriteSync.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -201,7 +202,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
             if (::fchmod(temp.fd(), old.st_mode & 07777) != 0) return false;
         }
         if (!WriteAll(temp.fd(), bytes)) return false;
-        if (::fsync(temp.fd()) != 0) return false;
+        // On the disk before it takes the target's name.
+        if (safeWriteFileSync(temp.fd()) != 0) return false;
         if (!temp.renameTo(target)) return false;
         SyncFolder(folder);
         return true;
