@@ -215,6 +215,7 @@ TEST(BaseCutlists, ListsTheLinesEachCabinetHas) {
     testing::ExpectEachListSummary(kListCases, ExampleBaseCabinet(), kBase);
 }
 
+using testing::KickNailerAndSupportApart;
 using testing::LineCase;
 
 // Lines that only some cabinets list, as exact strings.
@@ -248,6 +249,16 @@ const std::vector<LineCase> kLineCases = {
      {"       1         4               X     -.125           Kick"}},
     {"negative kick length, fractional", [](CabinetRecord& c) { c.KickExtension = -30.125f; }, true,
      {"       1         4               X     -1 7/8          Kick"}},
+    {"kick, nailer and top support apart, fractional", KickNailerAndSupportApart, true,
+     {"       1         4 1/2           X     30              Kick",
+      "       1         4 1/2           X     28 1/2          Bottom Brace",
+      "       1         3 1/2           X     28 1/2          Nailer",
+      "       1         3               X     28 1/2          Top Support"}},
+    {"kick, nailer and top support apart, decimal", KickNailerAndSupportApart, false,
+     {"       1         4.5             X     30              Kick",
+      "       1         4.5             X     28.5            Bottom Brace",
+      "       1         3.5             X     28.5            Nailer",
+      "       1         3               X     28.5            Top Support"}},
 };
 
 TEST(BaseCutlists, LinesOfSomeCabinetsOnly) {

@@ -88,6 +88,14 @@ inline void ExpectEachListHoldsItsLines(const std::vector<LineCase>& cases, cons
     }
 }
 
+// Kick 4 1/2, nailer 3 1/2 and top support 3: each line at its own width
+// (the examples have all three 4).
+inline void KickNailerAndSupportApart(CabinetRecord& c) {
+    c.KickHeight = 4.5f;
+    c.NailerHeight = 3.5f;
+    c.TopSupportWidth = 3;
+}
+
 // The builder the units ask for: fractional for "F" only.
 inline void ExpectUnitsChooseTheForm(CabinetRecord cabinet, const CutlistKind& kind, CutlistBuilderFn byUnits) {
     PartSizes sizes;

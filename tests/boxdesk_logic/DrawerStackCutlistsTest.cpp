@@ -184,6 +184,7 @@ TEST(DrawerStackCutlists, ListsTheLinesEachCabinetHas) {
     testing::ExpectEachListSummary(kListCases, ExampleDrawerStack(), kDrawerStack);
 }
 
+using testing::KickNailerAndSupportApart;
 using testing::LineCase;
 
 // Lines that only some cabinets list, as exact strings.
@@ -204,6 +205,16 @@ const std::vector<LineCase> kLineCases = {
              "       10        7.375           X     23.25           Drawer Front"}},
     {"metric drawer bottom", [](CabinetRecord& c) { SetText(c.Units, "M"); }, false,
      {"       4         20.3875         X     20.75           Drawer Bottom(s)"}},
+    {"kick, nailer and top support apart, fractional", KickNailerAndSupportApart, true,
+     {"       1         4 1/2           X     24              Kick",
+      "       1         4 1/2           X     22 1/2          Bottom Brace",
+      "       1         3 1/2           X     22 1/2          Nailer",
+      "       1         3               X     22 1/2          Top Support"}},
+    {"kick, nailer and top support apart, decimal", KickNailerAndSupportApart, false,
+     {"       1         4.5             X     24              Kick",
+      "       1         4.5             X     22.5            Bottom Brace",
+      "       1         3.5             X     22.5            Nailer",
+      "       1         3               X     22.5            Top Support"}},
 };
 
 TEST(DrawerStackCutlists, LinesOfSomeCabinetsOnly) {

@@ -274,6 +274,24 @@ TEST(OverheadElevation, MicrowaveCabinetExample) {
         EXPECT_EQ(OnScreen(ElevationOverhead(c.type), InputScreenKind::Overhead), c.strokes) << c.type;
 }
 
+// Ends 5/8, top 3/4 and bottom 1/2 apart: at 6 units an inch the ends are
+// 3.75 thick (inner faces at 213.75 and 386.25), the top 4.5 (101.5), the
+// bottom 3 (274); the fixed shelf is as thick as the bottom, so its
+// underside stands 90 above the bottom (184) and its top face 3 higher (181).
+TEST(OverheadElevation, FixedShelfAsThickAsTheBottom) {
+    CabinetRecord r = ElevationOverhead("OHM");
+    r.OHEndThickness = 0.625f;
+    r.OHTopThickness = 0.75f;
+    r.OHBottomThickness = 0.5f;
+    const auto across = [](float y) { return Stroke{213.75f, y, 386.25f, y}; };
+    const Strokes expected = {
+        {210, 97, 390, 97},          {210, 97, 210, 277},         {390, 97, 390, 277}, {210, 277, 390, 277},
+        {213.75f, 97, 213.75f, 277}, {386.25f, 97, 386.25f, 277}, across(274),         across(101.5f),
+        across(184),                 across(181),
+    };
+    EXPECT_EQ(OnScreen(r, InputScreenKind::Overhead), expected);
+}
+
 TEST(OverheadElevation, ZeroThicknessesAndOpening) {
     CabinetRecord r = ElevationOverhead("OHM");
     r.OHEndThickness = 0;

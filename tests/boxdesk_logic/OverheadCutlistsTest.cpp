@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -68,6 +69,87 @@ TEST(OverheadCutlists, ExampleDecimal) {
         "",
     };
     EXPECT_EQ(DecMetLinesOf(ExampleOverheadCabinet()), expected);
+}
+
+// The back in rabbets, and the lower nailer with the bottom exactly as deep
+// as its rabbet: the bottom (and the fixed shelf) 12 - 1/4 - 1/16, the top
+// and the ends the full 12 - 1/16. Inside 30 - 2 x 5/8 = 28 3/4; back
+// 28 3/4 + 2 x 3/8 = 29 1/2 by 30 - 3/4 - 2 + 3 1/2 = 30 3/4; door opening
+// 30 - 2 x 1/2 - 3/4 - 15 = 13 1/4, doors 1/2 + 3/8 + 13 1/4 - 1/8 = 14
+// high and (28 3/4 + 1/2 - 1/8) / 2 - 1/8 = 14 7/16 wide; one shelf
+// 11 1/2 by 28 3/4 - 1/8.
+TEST(OverheadCutlists, TopAndBottomEachAtItsOwnDepth) {
+    const Lines expected = {
+        "       2         11 15/16        X     30              Ends",
+        "       1         11 15/16        X     28 3/4          Top",
+        "       1         11 11/16        X     28 3/4          Bottom",
+        "       1         11 11/16        X     28 3/4          Fixed Shelf",
+        "",
+        "       1         2               X     28 3/4          Upper Nailer",
+        "       1         3               X     28 3/4          Lower Nailer",
+        "",
+        "       1         29 1/2          X     30 3/4          Back",
+        "",
+        "       2         14 7/16         X     14              Door(s)",
+        "",
+        "       1         11 1/2          X     28 5/8          Shelves",
+        "",
+    };
+    EXPECT_EQ(FractionalLinesOf(testing::DistinctMicrowaveCabinet()), expected);
+}
+
+// The other way round: the upper nailer with the top (2 + 3/4) exactly as
+// deep as its rabbet, the lower one deeper than its 3/8. The top (and the
+// fixed shelf) lose the back thickness, the bottom keeps the full depth; the
+// back is 3/4 + 30 + 2 - 2 3/4 = 30 high.
+TEST(OverheadCutlists, TopInItsRabbetBottomFullDepth) {
+    CabinetRecord cabinet = testing::DistinctMicrowaveCabinet();
+    cabinet.OHLowerNailerDado = 0.375f;
+    cabinet.OHUpperNailerDado = 2.75f;
+    const Lines expected = {
+        "       2         11.9375         X     30              Ends",
+        "       1         11.6875         X     28.75           Top",
+        "       1         11.9375         X     28.75           Bottom",
+        "       1         11.6875         X     28.75           Fixed Shelf",
+        "",
+        "       1         2               X     28.75           Upper Nailer",
+        "       1         3               X     28.75           Lower Nailer",
+        "",
+        "       1         29.5            X     30              Back",
+        "",
+        "       2         14.4375         X     14              Door(s)",
+        "",
+        "       1         11.5            X     28.625          Shelves",
+        "",
+    };
+    EXPECT_EQ(DecMetLinesOf(cabinet), expected);
+}
+
+// A metric door whose height is summed in double and rounded once: top
+// overlay 19.1 and bottom 6.4 as singles add to 25.5000004768, plus the
+// opening 525.1 - 18 - 15.9 = 491.199981689 (a single) gives 516.699982166,
+// which rounds to the single 516.700012207; less 2 x 1.2 edging,
+// 514.300012112, stored as 514.299988 and written "514.3". Summed single by
+// single, 25.5 + 491.199981689 falls on the midpoint between two singles and
+// rounds down, and the door would read 514.2999. Width (762 - 2 x 19 + 2 x
+// 9.5 - 3) / 2 - 2.4 = 367.6.
+TEST(OverheadCutlists, MetricDoorHeightRoundedOnce) {
+    CabinetRecord cabinet = ExampleOverheadCabinet({.units = "M"});
+    cabinet.CabinetLength = 762;
+    cabinet.OHCabinetHeight = 525.1f;
+    cabinet.OHCabinetDepth = 305;
+    cabinet.OHEndThickness = 19;
+    cabinet.OHTopThickness = 15.9f;
+    cabinet.OHBottomThickness = 18;
+    cabinet.OHDoorOverlayTop = 19.1f;
+    cabinet.OHDoorOverlayBottom = 6.4f;
+    cabinet.OHDoorOverlayEnds = 9.5f;
+    cabinet.OHDoubleDoorSpacing = 3;
+    cabinet.DoorEdging = 1.2f;
+    const Lines lines = testing::ComputedLines(cabinet, OHComputations, OHCutlistLines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "       2         367.6           X     514.3           Door(s)"),
+              lines.end());
 }
 
 // Millimetres as stored, no unit sign; only "F" is fractional.

@@ -203,6 +203,16 @@ const std::vector<Case> kExampleVariants = {
          r.DoorHeight = 13.625f;  // opening 30 - 1 1/2 - 3/4 - 15 = 12.75
          r.sizes.ShelfCount = 1;
      }},
+    // The opening loses the bottom twice (bottom and fixed shelf) and the
+    // top once: 30 - 2 x 1/2 - 3/4 - 15 = 13 1/4.
+    {"OHM with a bottom thinner than its top", [](CabinetRecord& c) {
+         SetText(c.CabinetType, "OHM");
+         c.OHBottomThickness = 0.5f;
+     },
+     [](Results& r) {
+         r.DoorHeight = 14.125f;  // 1/2 + 1/2 + 13 1/4 - 1/8
+         r.sizes.ShelfCount = 1;
+     }},
     {"OHM with two doors", [](CabinetRecord& c) { SetText(c.CabinetType, "OHM"); },
      [](Results& r) {
          r.DoorHeight = 13.625f;
@@ -330,6 +340,51 @@ TEST(OHComputations, OddDecimalCabinet) {
     r.DoorHeight = 29.1600018f;
     r.DoorWidth = 14.585f;
     ExpectComputes(c, r);
+}
+
+// Every thickness, overlay and rabbet differs from its partner (the
+// cabinet's own comment gives them): the back in rabbets, the bottom in its
+// rabbet, the top at the full depth.
+TEST(OHComputations, DistinctMicrowaveCabinet) {
+    Results r;
+    PartSizes& s = r.sizes;
+    s.EndLength = 30;
+    s.OHInsideWidth = 28.75f;   // 30 - 2 x 5/8
+    s.EndWidth = 11.9375f;      // 12 - 1/16: the end rabbet 3/8 is below 5/8
+    s.OHTopDepth = 11.9375f;    // 2 + 3/4 is deeper than 3/8: 12 - 1/16
+    s.OHBottomDepth = 11.6875f; // 3 + 1/2 is not deeper than 3 1/2: 12 - 1/4 - 1/16
+    s.FixedShelfDepth = 11.6875f;
+    s.BackWidth = 29.5f;        // 30 - 1 1/4 + 3/4
+    s.BackHeight = 30.75f;      // 30 - 3/4 - 2 + 3 1/2
+    s.ShelfCount = 1;           // opening 30 - 1 - 3/4 - 15 = 13 1/4
+    s.ShelfDepth = 11.5f;
+    s.ShelfLength = 28.625f;
+    r.DoorHeight = 14;          // 1/2 + 3/8 + 13 1/4 - 1/8
+    r.DoorWidth = 14.4375f;     // (28 3/4 + 1/2 - 1/8) / 2 - 1/8
+    ExpectComputes(testing::DistinctMicrowaveCabinet(), r);
+}
+
+// A metric door: the height is one double sum rounded once, 19.1 + 6.4 +
+// 491.199982 (the opening 525.1 - 18 - 15.9 as a single) = 516.699982,
+// rounded to 516.700012, less 2 x 1.2 = 514.300012, stored as 514.299988
+// ("514.3"). Single by single the sum falls on a midpoint and rounds down to
+// 516.699951, giving 514.299927 ("514.2999").
+TEST(OHComputations, MetricDoorHeightRoundedOnce) {
+    CabinetRecord c = ExampleOverheadCabinet({.units = "M"});
+    c.CabinetLength = 762;
+    c.OHCabinetHeight = 525.1f;
+    c.OHEndThickness = 19;
+    c.OHTopThickness = 15.9f;
+    c.OHBottomThickness = 18;
+    c.OHDoorOverlayTop = 19.1f;
+    c.OHDoorOverlayBottom = 6.4f;
+    c.OHDoorOverlayEnds = 9.5f;
+    c.OHDoubleDoorSpacing = 3;
+    c.DoorEdging = 1.2f;
+    PartSizes sizes;
+    OHComputations(c, sizes);
+    EXPECT_EQ(c.DoorHeight, 514.29998779296875f);
+    EXPECT_EQ(c.DoorWidth, 367.600006103515625f);  // (743 - 3) / 2 - 2.4
 }
 
 TEST(OHComputations, SecondRunGivesTheSameResults) {

@@ -21,6 +21,7 @@ void PrintTo(const PartGroup& p, std::ostream* os) {
 
 namespace {
 
+using testing::DistinctStandards;
 using testing::ShopStandards;
 
 // The shop of the worked cases: stiles and rails 2 1/4, centre parts 3,
@@ -28,6 +29,15 @@ using testing::ShopStandards;
 // centre rail up to 30 high.
 GroupInputs Shop(float N, float W, float H, char construction) {
     return {N, W, H, 2.25f, 2.25f, 2.25f, 3, 3, 18, 30, 0.375f, 0.125f, construction};
+}
+
+// A shop whose every width differs from every other, so that a formula that
+// takes one for another (the top rail for the bottom rail, a centre stile for
+// a centre rail, the stile for a rail) gives another size: stiles 2, top
+// rail 2 1/2, bottom rail 3 1/4, centre stiles 2 3/4, centre rails 3 1/2,
+// cutter depth 3/8, panel clearance 1/8, the same maxima.
+GroupInputs Distinct(float N, float W, float H, char construction) {
+    return {N, W, H, 2, 2.5f, 3.25f, 2.75f, 3.5f, 18, 30, 0.375f, 0.125f, construction};
 }
 
 PartGroup Group(float stiles, float stileLength, float ctrStiles, float ctrStileLength, float topRails,
@@ -86,7 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
                  Group(0, 30, 0, 0, 0, 0, 12.25f, 0, 0, 0, 12.125f, 26.125f)},
         // A negative count gives negative centre counts: no panel row.
         RuleCase{"AutomaticRNegativeCount", true, Shop(-1, 36, 40, 'R'),
-                 Group(-2, 40, -1, 36.25f, -1, -1, 32.25f, -2, 15, 0, 0, 0)}),
+                 Group(-2, 40, -1, 36.25f, -1, -1, 32.25f, -2, 15, 0, 0, 0)},
+        // The shop of distinct widths. Between the stiles: 16 - 2 (2 - 3/8)
+        // = 12 3/4; between the rails: 30 - 2 1/2 - 3 1/4 + 3/4 = 25.
+        RuleCase{"DistinctWidthsPlainR", false, Distinct(2, 16, 30, 'R'),
+                 Group(4, 30, 0, 0, 2, 2, 12.75f, 0, 0, 2, 12.625f, 24.875f)},
+        RuleCase{"DistinctWidthsPlainS", false, Distinct(2, 16, 30, 'S'),
+                 Group(4, 25, 0, 0, 2, 2, 16, 0, 0, 2, 12.625f, 24.875f)},
+        // 36 by 40, one centre stile and one centre rail: openings
+        // (36 - 4 - 2 3/4) / 2 = 14 5/8 across and (40 - 2 1/2 - 3 1/4 -
+        // 3 1/2) / 2 = 15 3/8 down; between the rails 40 - 5 3/4 + 3/4 = 35.
+        RuleCase{"DistinctWidthsAutomaticR36By40", true, Distinct(1, 36, 40, 'R'),
+                 Group(2, 40, 1, 35, 1, 1, 32.75f, 2, 15.375f, 4, 15.25f, 16)},
+        RuleCase{"DistinctWidthsAutomaticS36By40", true, Distinct(1, 36, 40, 'S'),
+                 Group(2, 35, 2, 16.125f, 1, 1, 36, 1, 32.75f, 4, 15.25f, 16)},
+        // Centre rails only (16 is not above 18): 16 - 4 + 3/4 = 12 3/4 long.
+        RuleCase{"DistinctWidthsAutomaticRCentreRailsOnly", true, Distinct(2, 16, 40, 'R'),
+                 Group(4, 40, 0, 0, 2, 2, 12.75f, 2, 12.75f, 4, 12.625f, 16)},
+        // Centre stiles only (24 is not above 30): stiles and centre stile
+        // 24 - 5 3/4 + 3/4 = 19 between the rails.
+        RuleCase{"DistinctWidthsAutomaticSCentreStilesOnly", true, Distinct(1, 36, 24, 'S'),
+                 Group(2, 19, 1, 19, 1, 1, 36, 0, 0, 2, 15.25f, 18.875f)}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 // Above MaxW up to twice MaxW one centre stile a door, up to three times two.
@@ -105,11 +135,13 @@ TEST(FrameAndPanel, CentreStilesPerDoorByWidth) {
 // A centre rail (R) fits between stiles like a panel opening; a centre stile
 // (S) between rails likewise.
 TEST(FrameAndPanel, CentrePartsMatchTheirPanelsPlusClearance) {
-    for (float w : {39.0f, 40.5f, 55.25f}) {
-        const PartGroup r = AutomaticRule(Shop(1, w, 73.5f, 'R'));
-        EXPECT_EQ(r.CtrRailLength, r.PanelWidth + 0.125f) << w;
-        const PartGroup s = AutomaticRule(Shop(1, w, 73.5f, 'S'));
-        EXPECT_EQ(s.CtrStileLength, s.PanelHeight + 0.125f) << w;
+    for (auto shop : {Shop, Distinct}) {
+        for (float w : {39.0f, 40.5f, 55.25f}) {
+            const PartGroup r = AutomaticRule(shop(1, w, 73.5f, 'R'));
+            EXPECT_EQ(r.CtrRailLength, r.PanelWidth + 0.125f) << w;
+            const PartGroup s = AutomaticRule(shop(1, w, 73.5f, 'S'));
+            EXPECT_EQ(s.CtrStileLength, s.PanelHeight + 0.125f) << w;
+        }
     }
 }
 
@@ -182,6 +214,28 @@ TEST(CabinetParts, DoorsByTheirRuleAndFrontsByTheirs) {
     EXPECT_EQ(c.fronts[0], Group(4, 36.25f, 0, 0, 2, 2, 18, 2, 14.25f, 4, 14.125f, 16.875f));
     EXPECT_EQ(c.fronts[1], PartGroup{});
     EXPECT_EQ(c.fronts[2], PartGroup{});
+}
+
+// Doors by the door standards, fronts by the front standards, each width in
+// its own place.
+TEST(CabinetParts, EachKindByItsOwnStandards) {
+    CabSizesRow s;
+    s.DoorCount = 1;
+    s.DoorWidth = 36;
+    s.DoorHeight = 40;
+    s.Front1Count = 1;
+    s.FrontWidth = 24;
+    s.Front1Height = 12;
+    const Computed c = Compute("B1D1D", s, Panels(true), DistinctStandards('R', 'S'));
+    // The door as the distinct shop's 36 by 40 "R" door above.
+    EXPECT_EQ(c.doors[0], Group(2, 40, 1, 35, 1, 1, 32.75f, 2, 15.375f, 4, 15.25f, 16));
+    // The front, "S": 24 / 11 gives two centre stiles, 12 / 10 one centre
+    // rail. Between the rails 12 - 1 3/4 - 2 1/8 + 3/4 = 8 7/8; centre rail
+    // 24 - 3 + 3/4 = 21 3/4; openings (24 - 3 - 2 x 2 1/4) / 3 = 5 1/2 across
+    // and (12 - 1 3/4 - 2 1/8 - 2 3/8) / 2 = 2 7/8 down; centre stiles
+    // 2 7/8 + 3/4 = 3 5/8, two in each of the two rows; six panels
+    // 5 1/2 + 5/8 by 2 7/8 + 5/8.
+    EXPECT_EQ(c.fronts[0], Group(2, 8.875f, 4, 3.625f, 1, 1, 24, 1, 21.75f, 6, 6.125f, 3.5f));
 }
 
 // A stack of drawers without a top drawer and three middle drawers: no door

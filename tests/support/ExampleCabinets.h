@@ -135,6 +135,26 @@ inline CabinetRecord ExampleOverheadCabinet(const CabinetOverrides& overrides = 
     return c;
 }
 
+// A microwave cabinet whose every thickness and overlay differs from its
+// partner's, with the back in rabbets: the example overhead cabinet as an
+// "OHM" with two doors, ends 5/8, top 3/4, bottom 1/2, overlays 1/2 at the
+// top, 3/8 at the bottom and 1/4 at the ends. The lower nailer with the
+// bottom (3 + 1/2) is exactly as deep as its rabbet of 3 1/2, so the bottom
+// loses the back thickness while the top (2 + 3/4 over a 3/8 rabbet) keeps
+// the full depth.
+inline CabinetRecord DistinctMicrowaveCabinet() {
+    CabinetRecord c = ExampleOverheadCabinet({.type = "OHM", .id = "MICROWAVE"});
+    c.OHEndThickness = 0.625f;
+    c.OHTopThickness = 0.75f;
+    c.OHBottomThickness = 0.5f;
+    c.OHBackConstruction = 2;
+    c.OHLowerNailerDado = 3.5f;
+    c.OHDoorOverlayTop = 0.5f;
+    c.OHDoorOverlayBottom = 0.375f;
+    c.OHDoorOverlayEnds = 0.25f;
+    return c;
+}
+
 // The reference stack of drawers of the tests: 24 long, 34 1/2 high, 24
 // deep on a 4 kick, inset back, a 5 top opening over three drawers of equal
 // front height, drawer bottoms in dadoes, 1/4 front edging; units "F".
