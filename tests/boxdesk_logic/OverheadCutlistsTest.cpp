@@ -134,19 +134,7 @@ TEST(OverheadCutlists, TopInItsRabbetBottomFullDepth) {
 // rounds down, and the door would read 514.2999. Width (762 - 2 x 19 + 2 x
 // 9.5 - 3) / 2 - 2.4 = 367.6.
 TEST(OverheadCutlists, MetricDoorHeightRoundedOnce) {
-    CabinetRecord cabinet = ExampleOverheadCabinet({.units = "M"});
-    cabinet.CabinetLength = 762;
-    cabinet.OHCabinetHeight = 525.1f;
-    cabinet.OHCabinetDepth = 305;
-    cabinet.OHEndThickness = 19;
-    cabinet.OHTopThickness = 15.9f;
-    cabinet.OHBottomThickness = 18;
-    cabinet.OHDoorOverlayTop = 19.1f;
-    cabinet.OHDoorOverlayBottom = 6.4f;
-    cabinet.OHDoorOverlayEnds = 9.5f;
-    cabinet.OHDoubleDoorSpacing = 3;
-    cabinet.DoorEdging = 1.2f;
-    const Lines lines = testing::ComputedLines(cabinet, OHComputations, OHCutlistLines);
+    const Lines lines = testing::ComputedLines(testing::MetricDoorCabinet(), OHComputations, OHCutlistLines);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "       2         367.6           X     514.3           Door(s)"),
               lines.end());

@@ -370,17 +370,7 @@ TEST(OHComputations, DistinctMicrowaveCabinet) {
 // ("514.3"). Single by single the sum falls on a midpoint and rounds down to
 // 516.699951, giving 514.299927 ("514.2999").
 TEST(OHComputations, MetricDoorHeightRoundedOnce) {
-    CabinetRecord c = ExampleOverheadCabinet({.units = "M"});
-    c.CabinetLength = 762;
-    c.OHCabinetHeight = 525.1f;
-    c.OHEndThickness = 19;
-    c.OHTopThickness = 15.9f;
-    c.OHBottomThickness = 18;
-    c.OHDoorOverlayTop = 19.1f;
-    c.OHDoorOverlayBottom = 6.4f;
-    c.OHDoorOverlayEnds = 9.5f;
-    c.OHDoubleDoorSpacing = 3;
-    c.DoorEdging = 1.2f;
+    CabinetRecord c = testing::MetricDoorCabinet();
     PartSizes sizes;
     OHComputations(c, sizes);
     EXPECT_EQ(c.DoorHeight, 514.29998779296875f);

@@ -155,6 +155,26 @@ inline CabinetRecord DistinctMicrowaveCabinet() {
     return c;
 }
 
+// A metric "OH2D" (millimetres) whose door height must be summed in double
+// and rounded once to read 514.3: 762 long, 525.1 high, 305 deep, ends 19,
+// top 15.9, bottom 18, overlays 19.1 at the top, 6.4 at the bottom and 9.5
+// at the ends, doors 3 apart, door edging 1.2.
+inline CabinetRecord MetricDoorCabinet() {
+    CabinetRecord c = ExampleOverheadCabinet({.units = "M"});
+    c.CabinetLength = 762;
+    c.OHCabinetHeight = 525.1f;
+    c.OHCabinetDepth = 305;
+    c.OHEndThickness = 19;
+    c.OHTopThickness = 15.9f;
+    c.OHBottomThickness = 18;
+    c.OHDoorOverlayTop = 19.1f;
+    c.OHDoorOverlayBottom = 6.4f;
+    c.OHDoorOverlayEnds = 9.5f;
+    c.OHDoubleDoorSpacing = 3;
+    c.DoorEdging = 1.2f;
+    return c;
+}
+
 // The reference stack of drawers of the tests: 24 long, 34 1/2 high, 24
 // deep on a 4 kick, inset back, a 5 top opening over three drawers of equal
 // front height, drawer bottoms in dadoes, 1/4 front edging; units "F".
