@@ -2,8 +2,8 @@
 // (the kind and the cabinet id or job name, made safe for a file name) and
 // the time; and the hidden temporary of a print killed while writing taken
 // away by the next print, nothing else of the folder.
-#include "common/SafeWrite.h"
 #include "platform/Printer.h"
+#include "tests/support/WriteFailures.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +11,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace trevano;
@@ -98,19 +95,8 @@ TEST(QtPrinter, APdfIsNamedByItsDocumentAndTheTime) {
 // programs' temporaries, names that only look like ours.
 TEST(QtPrinter, TheNextPrintRemovesTheTemporaryOfAKilledPrint) {
     QTemporaryDir dir;
-    const std::string killedPdf = QDir(dir.path()).filePath("Cabinet Cutlist K-12 2026-12-12 22.58.43.pdf").toStdString();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit limit{100, RLIM_INFINITY};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        WriteFileAtomically(killedPdf, std::string(4000, 'p'));
-        ::_exit(0);  // not reached: the limit kills the write
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    const QString killedPdf = QDir(dir.path()).filePath("Cabinet Cutlist K-12 2026-12-12 22.58.43.pdf");
+    ASSERT_TRUE(testsupport::SaveKilledHalfWay(QFile::encodeName(killedPdf).toStdString(), std::string(4000, 'p')));
     const QStringList leftByTheKill = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(leftByTheKill.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.Cabinet Cutlist K-12 2026-12-12 22\\.58\\.43\\.pdf\\.~[0-9a-f]{12}\\.tmp$"))

@@ -116,10 +116,16 @@ struct BoxdeskSession : Session {
         choose(open, cabinetFile);
         return x.waitForWindow(QStringLiteral("Base Cabinet Data Input Screen"));
     }
-    // Produce Cutlist on the base screen: the cut list screen.
-    QString produceCutlist(const QString& baseScreen) {
-        EXPECT_TRUE(x.key(baseScreen, QStringLiteral("alt+p")));
-        return x.waitForWindow(QStringLiteral("CABINET CUTLIST"));
+    // The cabinet loaded, Produce Cutlist, then a click on the cut list
+    // screen's button at `left`, 6420 (each 2175 x 255): the cut list screen.
+    QString pressOnCutlist(double left) {
+        const QString base = loadCabinet();
+        EXPECT_FALSE(base.isEmpty());
+        EXPECT_TRUE(x.key(base, QStringLiteral("alt+p")));
+        const QString cutlist = x.waitForWindow(QStringLiteral("CABINET CUTLIST"));
+        EXPECT_FALSE(cutlist.isEmpty());
+        EXPECT_TRUE(x.click(cutlist, Px(left + 2175 / 2.0), Px(6420 + 255 / 2.0)));
+        return cutlist;
     }
 };
 
@@ -183,17 +189,15 @@ TEST(FileSizeLimit, SaveShopStandardsSaysTheFileCouldNotBeSavedAndKeepsTheOldFil
     EXPECT_FALSE(Files(s.program.programFolder()).join(u' ').contains(QStringLiteral(".tmp")));
 }
 
-// The cut list's SAVE AS TEXT (3645,6420 2175 x 255) over an export of the
-// cabinet made before.
+// The cut list's SAVE AS TEXT (at 3645) over an export of the cabinet made
+// before.
 TEST(FileSizeLimit, CutlistTextExportSaysTheFileCouldNotBeSavedAndKeepsTheOldFile) {
     BoxdeskSession s;
     const QString exportFile = QDir(s.job.path()).filePath(QStringLiteral("K-12.txt"));
     const QByteArray old = "the cut list exported before\n";
     Put(exportFile, old);
     ASSERT_TRUE(s.start());
-    const QString cutlist = s.produceCutlist(s.loadCabinet());
-    ASSERT_FALSE(cutlist.isEmpty());
-    ASSERT_TRUE(s.x.click(cutlist, Px(3645 + 2175 / 2.0), Px(6420 + 255 / 2.0)));
+    ASSERT_FALSE(s.pressOnCutlist(3645).isEmpty());
     const QString save = s.x.waitForWindow(QStringLiteral("Open Cabinet"));
     ASSERT_FALSE(save.isEmpty());
     ASSERT_TRUE(s.x.key(save, QStringLiteral("Return")));  // "K-12", ".txt" added, in the job folder
@@ -204,7 +208,7 @@ TEST(FileSizeLimit, CutlistTextExportSaysTheFileCouldNotBeSavedAndKeepsTheOldFil
     EXPECT_EQ(Files(s.job.path()), QStringList({"K-12.cbe", "K-12.txt"}));
 }
 
-// The cut list's PRINT CUTLIST (6960,6420 2175 x 255) to the PDF stand-in:
+// The cut list's PRINT CUTLIST (at 6960) to the PDF stand-in:
 // the printer error; the PDF printed before is whole and nothing is added.
 TEST(FileSizeLimit, PrintToPdfShowsThePrinterErrorAndKeepsTheOldPrint) {
     BoxdeskSession s;
@@ -213,9 +217,7 @@ TEST(FileSizeLimit, PrintToPdfShowsThePrinterErrorAndKeepsTheOldPrint) {
     const QByteArray old = "%PDF-1.4 printed before\n";
     Put(oldPrint, old);
     ASSERT_TRUE(s.start());
-    const QString cutlist = s.produceCutlist(s.loadCabinet());
-    ASSERT_FALSE(cutlist.isEmpty());
-    ASSERT_TRUE(s.x.click(cutlist, Px(6960 + 2175 / 2.0), Px(6420 + 255 / 2.0)));
+    ASSERT_FALSE(s.pressOnCutlist(6960).isEmpty());
     s.expectMessage(QStringLiteral("PRINTER ERROR"), QStringLiteral("A PRINTER ERROR HAS OCCURED!"));
     EXPECT_FALSE(s.x.windows(QStringLiteral("CABINET CUTLIST")).isEmpty());
     EXPECT_EQ(FileBytes(oldPrint), old);
