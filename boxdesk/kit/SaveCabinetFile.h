@@ -10,9 +10,9 @@ class BoxdeskApp;
 
 enum class CabinetSaveResult { Saved, Cancelled, Failed };
 
-// Prepares CmDialog1 (filter, the id box's text proposed as the file name by
-// ProposedFileName, options), shows it as a save
-// dialog and writes CurrentCabinet as record 1 of the chosen file, ".cbe"
+// Prepares CmDialog1 (filter, the id box's text proposed by
+// ProposedFileName, options), shows it as a save dialog where its last use
+// ended and writes CurrentCabinet as record 1 of the chosen file, ".cbe"
 // added to a name without an extension. A failed write shows "THE FILE COULD
 // NOT BE SAVED." and leaves an existing file whole.
 CabinetSaveResult SaveCurrentCabinet(BoxdeskApp& app, const QString& idText);
