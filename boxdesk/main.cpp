@@ -1,10 +1,12 @@
 // Boxdesk: the cabinet design program. It takes no arguments; the splash
 // leads to the selection screen, and the exit dialog ends the run.
 #include "boxdesk/shell/Boxdesk.h"
+#include "platform/FileSizeLimit.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    trevano::IgnoreFileSizeLimitSignal();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Boxdesk"));
     QApplication::setQuitOnLastWindowClosed(false);

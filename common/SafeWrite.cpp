@@ -171,7 +171,28 @@ private:
     bool renamed_ = false;
 };
 
+// ".NAME.~XXXXXXXXXXXX.tmp" with NAME ending in `ending` (and more than it).
+bool IsTempEndingIn(const std::string& name, std::string_view ending) {
+    const std::size_t tail = kTempMark.size() + kRandomDigits + kTempEnd.size();
+    if (name.size() < 1 + ending.size() + 1 + tail || name[0] != '.') return false;
+    const std::string prefix = name.substr(0, name.size() - kRandomDigits - kTempEnd.size());
+    const std::string target = prefix.substr(1, prefix.size() - 1 - kTempMark.size());
+    return target.size() > ending.size() && target.ends_with(ending) && IsTempOf(name, prefix) &&
+           prefix.ends_with(kTempMark);
+}
+
 }  // namespace
+
+void RemoveAbandonedTemporariesOf(const fs::path& folder, std::string_view ending) {
+    try {
+        std::error_code ec;
+        fs::directory_iterator it(folder, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            if (IsTempEndingIn(it->path().filename().string(), ending)) RemoveIfAbandoned(it->path());
+        }
+    } catch (...) {  // std::bad_alloc: the clean-up waits for the next print
+    }
+}
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     try {

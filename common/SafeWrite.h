@@ -16,4 +16,11 @@ namespace trevano {
 // folder or anything but a regular file is not written.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes from `folder` the temporaries this writer left of files whose
+// names end in `ending` (".pdf": ".NAME.pdf.~XXXXXXXXXXXX.tmp") and that no
+// running save holds. Nothing else of the folder is touched. For a folder of
+// files that are never written twice under one name (printed documents), so
+// the clean-up of a save, which looks only for its own name, never comes.
+void RemoveAbandonedTemporariesOf(const std::filesystem::path& folder, std::string_view ending);
+
 }  // namespace trevano

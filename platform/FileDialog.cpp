@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "InputBoxes.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -8,15 +10,26 @@
 
 namespace trevano {
 
+namespace {
+
+// The chosen path becomes the dialog's file name and its folder the one the
+// next use opens in.
+void Chosen(FileDialogSettings& settings, const QString& path) {
+    settings.fileName = path;
+    settings.folder = QFileInfo(path).absolutePath();
+}
+
+}  // namespace
+
 std::optional<QString> CommonDialog::showOpen(FileDialog& dialog) {
     auto chosen = dialog.showOpen(settings);
-    if (chosen) settings.fileName = *chosen;
+    if (chosen) Chosen(settings, *chosen);
     return chosen;
 }
 
 std::optional<QString> CommonDialog::showSave(FileDialog& dialog) {
     auto chosen = dialog.showSave(settings);
-    if (chosen) settings.fileName = *chosen;
+    if (chosen) Chosen(settings, *chosen);
     return chosen;
 }
 
@@ -27,7 +40,7 @@ std::optional<QString> CommonDialog::showSaveFor(FileDialog& dialog, const QStri
     if (flags) use.flags = *flags;
     const std::optional<QString> chosen = dialog.showSave(use);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
-    settings.fileName = WithDefaultExtension(*chosen, extension);
+    Chosen(settings, WithDefaultExtension(*chosen, extension));
     return settings.fileName;
 }
 
@@ -65,6 +78,17 @@ QString WithDefaultExtension(const QString& path, const QString& extension) {
     return path + '.' + extension;
 }
 
+QString ProposedFileName(const QString& typed) {
+    QString name = TrimBlanks(typed);
+    name.replace(u'/', u'-');
+    return name;
+}
+
+QString StartFolder(const FileDialogSettings& settings) {
+    if (!settings.folder.isEmpty() && QFileInfo(settings.folder).isDir()) return settings.folder;
+    return QDir::currentPath();
+}
+
 namespace {
 
 std::optional<QString> Run(QFileDialog& box, const FileDialogSettings& s) {
@@ -74,6 +98,9 @@ std::optional<QString> Run(QFileDialog& box, const FileDialogSettings& s) {
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setFilter(box.filter() & ~QDir::CaseSensitive);
     box.setNameFilters(QtNameFilters(s.filter));
+    // Where the last use ended (the working folder at first), never where
+    // Qt's own memory of other runs would open it.
+    box.setDirectory(StartFolder(s));
     if (!s.title.isEmpty()) box.setWindowTitle(s.title);
     if (!s.defaultExt.isEmpty()) box.setDefaultSuffix(s.defaultExt);
     if (!s.fileName.isEmpty()) box.selectFile(s.fileName);

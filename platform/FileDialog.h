@@ -1,7 +1,8 @@
 #pragma once
 // The common file dialog: one object keeps its settings from one use to the
-// next (filter, flags, proposed name, default extension, title), as the
-// programs' single dialogs do. Cancel is a result, not an error.
+// next (filter, flags, proposed name, default extension, title, and the
+// folder where its last use ended), as the programs' single dialogs do.
+// Cancel is a result, not an error.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,11 @@ struct FileDialogSettings {
     QString defaultExt;  // without the dot; added to a name typed without one
     QString title;
     std::uint32_t flags = 0;
+    // The folder the dialog opens in. Empty at first: the working folder
+    // (which no dialog ever changes); after a use that chose a file, that
+    // file's folder, so the next use opens where this one ended. A cancel
+    // leaves it as it was.
+    QString folder;
 };
 
 // The file dialog service: shows a dialog for the given settings and gives
@@ -37,7 +43,9 @@ public:
 };
 
 // A dialog object that keeps its settings between uses; the chosen path
-// becomes its file name, as in the old common dialog control.
+// becomes its file name, as in the old common dialog control, and its
+// folder the one the next use opens in (also after a use with settings of
+// its own, showSaveFor).
 class CommonDialog {
 public:
     FileDialogSettings settings;
@@ -60,6 +68,13 @@ QStringList FilterPatterns(const QString& filter);
 bool MatchesPattern(const QString& fileName, const QString& pattern);
 // The path with "." + extension added when its file name has no extension.
 QString WithDefaultExtension(const QString& path, const QString& extension);
+// A name the dialog proposes from a typed text (a cabinet id, a job name):
+// trimmed of blanks, every "/" made "-", so that "SMITH 12/5" is proposed as
+// the file "SMITH 12-5", never as a path into another folder.
+QString ProposedFileName(const QString& typed);
+// Where a dialog with these settings opens: their folder while it exists,
+// else the working folder.
+QString StartFolder(const FileDialogSettings& settings);
 
 class QtFileDialog final : public FileDialog {
 public:

@@ -1,14 +1,17 @@
 #include "Printer.h"
 
 #include "Fonts.h"
+#include "InputBoxes.h"
 #include "MessageBox.h"
 #include "TextFiles.h"
+#include "common/SafeWrite.h"
 
 #include <exception>
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -62,14 +65,34 @@ bool PrintsToPdf() {
     return !qEnvironmentVariable("TREVANO_PRINT_DIR").isEmpty() || QPrinterInfo::defaultPrinter().isNull();
 }
 
+QString PrintedDocumentName(const QString& kind, const QString& of) {
+    const QString name = TrimBlanks(of);
+    return name.isEmpty() ? kind : kind + u' ' + name;
+}
+
+QString PdfFileBaseName(const QString& documentName) {
+    constexpr qsizetype kMaxBytes = 120;
+    QString safe = documentName;
+    safe.replace(u'/', u'-');
+    safe.replace(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N} _.-]")), QStringLiteral("_"));
+    safe = safe.trimmed();
+    QString base;
+    qsizetype bytes = 0;
+    for (const char32_t c : safe.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        bytes += one.toUtf8().size();
+        if (bytes > kMaxBytes) break;
+        base += one;
+    }
+    base = base.trimmed();
+    return base.isEmpty() ? QStringLiteral("document") : base;
+}
+
 namespace {
 
 QString PdfFileName(const QString& folder, const QString& documentName) {
-    QString base = documentName;
-    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 _.-]")), QStringLiteral("_"));
-    base = base.trimmed();
-    if (base.isEmpty()) base = QStringLiteral("document");
-    base += QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
+    const QString base = PdfFileBaseName(documentName) +
+                         QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
     QDir dir(folder);
     QString name = dir.filePath(base + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(name); ++n) name = dir.filePath(base + QStringLiteral(" (%1).pdf").arg(n));
@@ -188,6 +211,10 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const QString& documentName) {
     if (PrintsToPdf()) {
         const QString folder = PdfPrintFolder();
         if (!QDir().mkpath(folder)) return nullptr;
+        // A print killed while writing left its hidden temporary; each print
+        // takes away those nobody holds, and nothing else of the folder
+        // (the user's Documents by default).
+        RemoveAbandonedTemporariesOf(QFile::encodeName(folder).toStdString(), ".pdf");
         job = std::make_unique<QtPrintJob>(PdfFileName(folder, documentName), documentName);
     } else {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -55,6 +55,11 @@ public:
     virtual std::unique_ptr<PrintJob> begin(const QString& documentName) = 0;
 };
 
+// The name of a printed document: its kind and what it is of, the cabinet
+// id or the job name, trimmed ("Cabinet Cutlist K-12"); the kind alone when
+// that is empty. A PDF stand-in takes it into its file name.
+QString PrintedDocumentName(const QString& kind, const QString& of);
+
 // Starts a new page when one more line would run past the bottom of the
 // page (the old printer broke pages itself; Qt does not).
 void BreakPageIfFull(PrintJob& job);
@@ -74,11 +79,21 @@ bool PrintDocument(Printer& printer, MessageBox& messages, const QString& docume
                    const std::function<void(PrintJob&)>& draw);
 
 // QPrinter on the system's default printer; PDF files in TREVANO_PRINT_DIR,
-// or in the user's Documents folder when the system has no printer.
+// or in the user's Documents folder when the system has no printer. A PDF is
+// named by the document and the time ("Cabinet Cutlist K-12 2026-12-12
+// 22.58.43.pdf", PdfFileBaseName); each PDF print first removes the
+// temporaries of PDFs that prints killed while writing left in the folder.
 class QtPrinter final : public Printer {
 public:
     std::unique_ptr<PrintJob> begin(const QString& documentName) override;
 };
+
+// A document's name made safe for a file name: "/" made "-" as the file
+// dialogs propose names, every other character but letters, digits, blanks,
+// "_", "." and "-" made "_", trimmed, cut to 120 bytes of UTF-8 (a whole
+// character kept or dropped) so that the time, a " (2)" and ".pdf" still
+// fit in one name; "document" when nothing is left.
+QString PdfFileBaseName(const QString& documentName);
 
 // The folder PDF documents go to, and whether printing goes there at all.
 QString PdfPrintFolder();

@@ -2,10 +2,12 @@
 // millimetres. It takes no arguments and ends when its last window closes.
 #include <QApplication>
 
+#include "platform/FileSizeLimit.h"
 #include "platform/Services.h"
 #include "reckonpad/ui/ReckonpadProgram.h"
 
 int main(int argc, char** argv) {
+    trevano::IgnoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reckonpad"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,9 +2,11 @@
 // job screen and ends when that screen is closed or its EXIT is pressed.
 #include <QApplication>
 
+#include "platform/FileSizeLimit.h"
 #include "stilecraft/shell/Stilecraft.h"
 
 int main(int argc, char** argv) {
+    trevano::IgnoreFileSizeLimitSignal();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stilecraft"));
     QApplication::setQuitOnLastWindowClosed(false);

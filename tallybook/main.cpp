@@ -2,9 +2,11 @@
 // its job screen and ends when that screen is closed or its EXIT is pressed.
 #include <QApplication>
 
+#include "platform/FileSizeLimit.h"
 #include "tallybook/shell/Tallybook.h"
 
 int main(int argc, char** argv) {
+    trevano::IgnoreFileSizeLimitSignal();
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallybook"));
     QApplication::setQuitOnLastWindowClosed(false);

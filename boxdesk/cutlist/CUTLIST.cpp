@@ -8,8 +8,8 @@
 #include "boxdesk/kit/HeadingLabels.h"
 #include "boxdesk/kit/InputBoxRules.h"
 #include "boxdesk/kit/InputScreen.h"
-#include "boxdesk/kit/SaveCabinetFile.h"
 #include "boxdesk/logic/PrintedHeading.h"
+#include "platform/FileDialog.h"
 #include "platform/FormScaling.h"
 #include "platform/TextFiles.h"
 #include "platform/TitleStrip.h"
@@ -102,7 +102,7 @@ void CUTLIST::Command2_Click() {
     InputScreenKind idScreen = InputScreenFor(cabinet);
     if (idScreen == InputScreenKind::Overhead && Trimmed(cabinet.Orientation) != "O") idScreen = InputScreenKind::Base;
     const QLineEdit* cabId = app_.inputScreen(idScreen).cabId();
-    dialog.settings.fileName = cabId ? ProposedCabinetFileName(cabId->text()) : QString();
+    dialog.settings.fileName = cabId ? ProposedFileName(cabId->text()) : QString();
     const std::optional<QString> path = dialog.showSaveFor(app_.services.dialog, QStringLiteral("txt"),
                                                            dialog_flags::OverwritePrompt | dialog_flags::HideReadOnly |
                                                                dialog_flags::PathMustExist | dialog_flags::LongNames);
@@ -112,10 +112,12 @@ void CUTLIST::Command2_Click() {
 
 void CUTLIST::PRINT_Click() {
     const CabinetRecord& cabinet = app_.state.CurrentCabinet;
-    PrintDocument(app_.services.printer, app_.services.messages, QStringLiteral("Cabinet Cutlist"), [&](PrintJob& job) {
-        PrintCutlistPage(job, QStringLiteral("Courier New"), FieldText(cabinet.JobName),
-                         QString::fromStdString(PrintedField(cabinet.CabinetID)), DATE->text(), listLines());
-    });
+    const QString cabinetId = QString::fromStdString(PrintedField(cabinet.CabinetID));
+    PrintDocument(app_.services.printer, app_.services.messages,
+                  PrintedDocumentName(QStringLiteral("Cabinet Cutlist"), cabinetId), [&](PrintJob& job) {
+                      PrintCutlistPage(job, QStringLiteral("Courier New"), FieldText(cabinet.JobName), cabinetId,
+                                       DATE->text(), listLines());
+                  });
 }
 
 }  // namespace trevano

@@ -1,5 +1,6 @@
 #include "PrintElevation.h"
 
+#include "boxdesk/logic/PrintedHeading.h"
 #include "platform/Printer.h"
 
 #include <variant>
@@ -40,7 +41,9 @@ void PlayElevationPage(PrintJob& job, const std::vector<PageOp>& page) {
 }
 
 void PrintElevation(Printer& printer, MessageBox& messages, const CabinetRecord& cabinet, const QString& date) {
-    PrintDocument(printer, messages, QStringLiteral("Cabinet Elevation"), [&](PrintJob& job) {
+    const QString name =
+        PrintedDocumentName(QStringLiteral("Cabinet Elevation"), QString::fromStdString(PrintedField(cabinet.CabinetID)));
+    PrintDocument(printer, messages, name, [&](PrintJob& job) {
         // The page is laid out for the printer's own page and line height.
         PrintFont font;
         font.name = QString::fromLatin1(kListFontName);

@@ -7,16 +7,10 @@
 
 namespace trevano {
 
-QString ProposedCabinetFileName(const QString& idText) {
-    QString name = TrimBlanks(idText);
-    name.replace(u'/', u'-');
-    return name;
-}
-
 CabinetSaveResult SaveCurrentCabinet(BoxdeskApp& app, const QString& idText) {
     FileDialogSettings& settings = app.CmDialog1.settings;
     settings.filter = QStringLiteral("Cabinets (*.cbe)|*.cbe");
-    settings.fileName = ProposedCabinetFileName(idText);
+    settings.fileName = ProposedFileName(idText);
     settings.flags = dialog_flags::LongNames | dialog_flags::PathMustExist | dialog_flags::HideReadOnly |
                      dialog_flags::OverwritePrompt;
     // The dialog keeps its default extension for its other uses; a cabinet

@@ -187,7 +187,7 @@ void SELSCRN::TypeButton_Click(const TypeChoice& choice) {
 void SELSCRN::BASE_Click() {
     if (!BaseButBack->isSelected()) {
         BaseButBack->setBackColor(kBrightBlue);
-        app_.state.SelectedOrientation = "B";
+        app_.state.SelectedOrientation.assign(1, 'B');  // by count: GCC 12 warns falsely on a "B" copied here
         OhButBack->setBackColor(kNavy);
         setNavy(false, true);
         showGroup(false);
@@ -201,7 +201,7 @@ void SELSCRN::BASE_Click() {
 void SELSCRN::OVERHEAD_Click() {
     if (!OhButBack->isSelected()) {
         OhButBack->setBackColor(kBrightBlue);
-        app_.state.SelectedOrientation = "O";
+        app_.state.SelectedOrientation.assign(1, 'O');
         BaseButBack->setBackColor(kNavy);
         showGroup(true);
         setNavy(true, true);

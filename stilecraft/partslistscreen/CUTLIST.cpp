@@ -121,10 +121,11 @@ QStringList CUTLIST::visibleLines() const {
 void CUTLIST::Command2_Click() {
     const std::string text = JobListExportFile(JOBNAME->text().toStdString(), ToStdStrings(visibleLines()));
     // The job screen's dialog; no default extension, so the file takes the
-    // name the dialog returns.
+    // name the dialog returns. The job name is proposed as Boxdesk proposes
+    // an id: "SMITH 12/5" as "SMITH 12-5".
     FileDialogSettings& settings = app_.CmDialog1.settings;
     settings.filter = QStringLiteral("Cabinets (*.txt)|*.txt");
-    settings.fileName = app_.jobScreen().jobName().trimmed();
+    settings.fileName = ProposedFileName(app_.jobScreen().jobName());
     settings.flags = dialog_flags::OverwritePrompt | dialog_flags::HideReadOnly | dialog_flags::PathMustExist |
                      dialog_flags::LongNames;
     const std::optional<QString> chosen = app_.CmDialog1.showSave(app_.services.dialog);
@@ -135,7 +136,8 @@ void CUTLIST::Command2_Click() {
 void CUTLIST::PRINT_Click() {
     const std::vector<PrintPage> pages = stilecraft::PartsListPages(
         ToStdStrings(visibleLines()), !MCUTLIST->isHidden(), JOBNAME->text().toStdString(), DATE->text().toStdString());
-    PrintJobListDocument(app_.services.printer, app_.services.messages, QStringLiteral("CABINET PARTS LIST"),
+    PrintJobListDocument(app_.services.printer, app_.services.messages,
+                         PrintedDocumentName(QStringLiteral("CABINET PARTS LIST"), JOBNAME->text()),
                          QStringLiteral("Courier New"), pages);
 }
 

@@ -4,8 +4,8 @@
 
 #include "common/JobListOutput.h"
 #include "platform/ClassicLook.h"
+#include "platform/FileDialog.h"
 #include "platform/FormScaling.h"
-#include "platform/InputBoxes.h"
 #include "platform/JobListPrinting.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFiles.h"
@@ -87,20 +87,22 @@ QStringList CUTLIST::lines() const {
 void CUTLIST::PRINT_Click() {
     const MasterListPrintHeading heading{JOBNAME->text().toStdString(), DATE->text().toStdString(), app_.state.Kind,
                                          app_.state.Job.tables.BaseCount, app_.state.Job.tables.OverheadCount};
-    PrintJobListDocument(app_.services.printer, app_.services.messages, QStringLiteral("MASTER CUTLIST"),
+    PrintJobListDocument(app_.services.printer, app_.services.messages,
+                         PrintedDocumentName(QStringLiteral("MASTER CUTLIST"), JOBNAME->text()),
                          QStringLiteral("Courier New"), MasterListPages(ToStdStrings(lines()), heading));
 }
 
 void CUTLIST::SAVETEXT_Click() {
     const std::string text = JobListExportFile(JOBNAME->text().toStdString(), ToStdStrings(lines()));
-    // No default extension and no initial folder: the file takes the name
-    // the dialog returns. An existing file is replaced only after the
-    // dialog has asked.
-    FileDialogSettings& settings = CommonDialog1.settings;
+    // No default extension: the file takes the name the dialog returns. The
+    // job name is proposed as Boxdesk proposes an id ("SMITH 12/5" as
+    // "SMITH 12-5"). An existing file is replaced only after the dialog has
+    // asked.
+    FileDialogSettings& settings = app_.CommonDialog1.settings;
     settings.filter = QStringLiteral("Cabinets (*.txt)|*.txt");
-    settings.fileName = TrimBlanks(app_.jobScreen().jobName());
+    settings.fileName = ProposedFileName(app_.jobScreen().jobName());
     settings.flags = dialog_flags::OverwritePrompt;
-    const std::optional<QString> chosen = CommonDialog1.showSave(app_.services.dialog);
+    const std::optional<QString> chosen = app_.CommonDialog1.showSave(app_.services.dialog);
     if (!chosen || chosen->isEmpty()) return;
     if (!WriteBytesFile(*chosen, QByteArray::fromStdString(text))) ReportFileNotSaved(app_.services.messages);
 }

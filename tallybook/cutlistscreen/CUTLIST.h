@@ -8,7 +8,6 @@
 #include <QListWidget>
 
 #include "platform/CommandButton.h"
-#include "platform/FileDialog.h"
 #include "platform/Form.h"
 
 namespace trevano::tallybook {
@@ -28,7 +27,6 @@ public:
     CommandButton* RETURN = nullptr;
     CommandButton* SAVETEXT = nullptr;  // SAVE AS TEXT
     CommandButton* PRINT = nullptr;     // PRINT CUTLIST
-    CommonDialog CommonDialog1;         // the save dialog of SAVE AS TEXT
 
     // The captions of DATE and JOBNAME, set by PRODUCE CUTLIST.
     void stamp(const QString& date, const QString& jobName);

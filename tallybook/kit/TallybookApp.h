@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/FileDialog.h"
 #include "platform/Services.h"
 #include "tallybook/kit/TallybookState.h"
 
@@ -22,6 +23,10 @@ public:
 
     TallybookState state;
     Services services;
+    // The master cut list screen's save dialog (SAVE AS TEXT). It belongs to
+    // the run, not to the window, so that closing the window by its window
+    // box never loses where the dialog's last use ended.
+    CommonDialog CommonDialog1;
 
     // The job screen, which lives for the whole run.
     virtual JobScreen& jobScreen() = 0;

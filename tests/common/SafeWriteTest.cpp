@@ -131,18 +131,7 @@ TEST_F(SafeWrite, TemporariesOfKilledSavesDoNotPileUp) {
     Put(p, old);
     Put(dir_ / "B2.cbe", "other");
     for (int kill = 0; kill < 3; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_DFL);
-            const rlimit limit{100, RLIM_INFINITY};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            WriteFileAtomically(p, Pattern(4000, 'k'));
-            ::_exit(0);  // not reached: the limit kills the save
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        ASSERT_TRUE(testsupport::SaveKilledHalfWay(p, Pattern(4000, 'k')));
         EXPECT_EQ(Read(p), old);
         EXPECT_EQ(Entries().size(), 3u) << "the file, the other file and one temporary";
     }

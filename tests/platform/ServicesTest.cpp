@@ -203,7 +203,7 @@ TEST(QtFileDialog, ShowsTheFilterAsWrittenAndListsNamesInAnyCase) {
             out.sort();
             return out;
         };
-        QTest::qWaitFor([&] { return names().size() >= 3; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return names().size() >= 3; }, 5000));
         listed = names();
         box->reject();
     });
@@ -226,7 +226,7 @@ TEST(FileDialogFilter, DefaultExtensionOnlyWhenNoneIsTyped) {
 TEST(CommonDialog, KeepsItsSettingsAndTheChosenPath) {
     ScriptedFileDialog dialog;
     CommonDialog cm;
-    cm.settings = {"*.cbd", "default", "cbd", "Open Cabinet", 0};
+    cm.settings = {"*.cbd", "default", "cbd", "Open Cabinet", 0, {}};
     dialog.answers = {"/job/K-1.cbe", ""};
     cm.settings.filter = "Cabinets (*.cbe)|*.cbe";
     EXPECT_EQ(cm.showOpen(dialog), QString("/job/K-1.cbe"));
@@ -315,7 +315,7 @@ TEST(Drives, RootFirstAndEachDriveRemembersItsFolder) {
 TEST(CommonDialog, ASaveForOneKindOfFileKeepsTheDialogsOwnSettings) {
     ScriptedFileDialog dialog;
     CommonDialog cm;
-    cm.settings = {"Cabinets (*.txt)|*.txt", "K-1", "cbd", "Open Cabinet", dialog_flags::FileMustExist};
+    cm.settings = {"Cabinets (*.txt)|*.txt", "K-1", "cbd", "Open Cabinet", dialog_flags::FileMustExist, {}};
     dialog.answers = {"/job/K-1", "/job/K-2.TXT", ""};
     EXPECT_EQ(cm.showSaveFor(dialog, "txt", dialog_flags::OverwritePrompt), QString("/job/K-1.txt"));
     EXPECT_EQ(dialog.uses[0].settings.defaultExt, "txt");

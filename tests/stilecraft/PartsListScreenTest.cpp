@@ -3,6 +3,7 @@
 // while it is open.
 #include <gtest/gtest.h>
 
+#include "stilecraft/extradoors/INDDOOR.h"
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/partslists/CabinetPartsList.h"
 #include "stilecraft/partslists/MasterPartsList.h"
@@ -107,11 +108,48 @@ TEST(PartsListScreen, SaveAsTextWritesTheVisibleListThroughTheDialog) {
     EXPECT_TRUE(used.defaultExt.isEmpty());
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    std::string expected =
-        std::string(33, ' ') + "SMITH KITCHEN\n      Quanity            Dimension                   Item\n\n";
+    std::string expected(33, ' ');
+    expected += "SMITH KITCHEN\n      Quanity            Dimension                   Item\n\n";
     for (const std::string& line : stilecraft::MPARTSLIST(j.t.app.state.Job)) expected += line + "\n";
     expected += "\r\n";
     EXPECT_EQ(f.readAll().toStdString(), expected);
+}
+
+// The job screen's one dialog opens where its last use ended, &SAVE of the
+// extra doors and SAVE AS TEXT alike (the working folder at first); a job
+// name with "/" is proposed with "-", and names the printed document.
+TEST(PartsListScreen, SaveAsTextOpensWhereTheDialogsLastUseEndedAndProposesNoSlash) {
+    ProcessedJob j;
+    QTemporaryDir doors;
+    j.screen.NEWJOBNAME->setText("SMITH 12/5");
+    j.screen.PROCESS->click();
+    j.t.doubles.dialog.answers = {j.t.jobFile("SMITH 12-5.txt"), QDir(doors.path()).filePath("AB.cdd"),
+                                  j.t.jobFile("again.txt")};
+    j.list().Command2->click();
+    j.screen.INDDORDF->click();
+    INDDOOR* d = j.t.app.existing<INDDOOR>();
+    ASSERT_NE(d, nullptr);
+    QLineEdit* boxes[] = {d->DOORID, d->NUMDOORS, d->INDWIDTH, d->INDHEIGHT, d->NUMFRONTS, d->INDFHEIGHT, d->INDFWIDTH};
+    const char* texts[] = {"AB", "2", "15", "30", "1", "5", "14"};
+    for (int i = 0; i < 7; ++i) boxes[i]->setText(texts[i]);
+    d->SAVE->click();
+    d->CANCEL->click();  // &RETURN
+    j.list().Command2->click();
+
+    const auto& uses = j.t.doubles.dialog.uses;
+    ASSERT_EQ(uses.size(), 3u);
+    EXPECT_EQ(uses[0].settings.folder, "");
+    EXPECT_EQ(uses[0].settings.fileName, "SMITH 12-5");
+    EXPECT_EQ(uses[1].settings.folder, QDir(j.t.job.path()).absolutePath());
+    EXPECT_EQ(uses[2].settings.folder, QDir(doors.path()).absolutePath());
+    EXPECT_EQ(uses[2].settings.fileName, "SMITH 12-5");
+    EXPECT_TRUE(QFile::exists(j.t.jobFile("SMITH 12-5.txt")));
+    EXPECT_TRUE(QFile::exists(QDir(doors.path()).filePath("AB.cdd")));
+    EXPECT_TRUE(j.t.doubles.messages.shown.empty());
+
+    j.list().PRINT->click();
+    ASSERT_EQ(j.t.doubles.printer.documents.size(), 1u);
+    EXPECT_EQ(j.t.doubles.printer.documents[0].name, "CABINET PARTS LIST SMITH 12/5");
 }
 
 TEST(PartsListScreen, ACancelledSaveWritesNothingAndAFailedOneSaysSo) {

@@ -14,9 +14,12 @@ const PrintLine kColumnTitles = {{10, "Quanity", true}, {30, "Dimension", true},
 
 using Pages = std::vector<std::vector<std::string>>;
 
+// "L12": list line 12.
+std::string ListLine(int i) { return std::to_string(i).insert(0, 1, 'L'); }
+
 std::vector<std::string> List(int count, int mark = -1) {
     std::vector<std::string> lines;
-    for (int i = 0; i < count; ++i) lines.push_back(i == mark ? "  **" : "L" + std::to_string(i));
+    for (int i = 0; i < count; ++i) lines.push_back(i == mark ? "  **" : ListLine(i));
     return lines;
 }
 
@@ -33,7 +36,7 @@ std::vector<std::vector<std::string>> LinesByPage(const std::vector<PrintPage>& 
 
 std::vector<std::string> Numbered(int first, int last) {
     std::vector<std::string> out;
-    for (int i = first; i <= last; ++i) out.push_back("L" + std::to_string(i));
+    for (int i = first; i <= last; ++i) out.push_back(ListLine(i));
     return out;
 }
 

@@ -1,7 +1,10 @@
-// Real write failures for tests, without a mount: a file-size limit and a
-// read-only folder. Each lasts as long as its object and puts everything back.
+// Real write failures for tests, without a mount: a file-size limit, a save
+// killed by it, and a read-only folder. Each object lasts as long as it
+// lives and puts everything back.
 // Standard C++ and POSIX only, so the standard-C++ tests can use it too.
 #pragma once
+
+#include "common/SafeWrite.h"
 
 #include <csignal>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace trevano::testsupport {
@@ -39,6 +43,24 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = SIG_DFL;
 };
+
+// A save of `bytes` (more than 100) to `path` killed half-way: a child
+// process saves through the safe writer under a file-size limit of 100
+// bytes with SIGXFSZ at its default, so the kernel kills it in the middle
+// of its write and its temporary file stays. True when it ended so.
+inline bool SaveKilledHalfWay(const std::filesystem::path& path, const std::string& bytes) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{100, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        WriteFileAtomically(path, bytes);
+        ::_exit(0);  // not reached: the limit kills the save
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
 
 // The folder without write permission. Root writes anyway through its
 // capabilities, so the calling thread also sets aside the ones that pass over

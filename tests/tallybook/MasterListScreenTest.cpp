@@ -164,7 +164,7 @@ TEST(MasterListScreen, PrintsFortyOneFortyThreeFortyAndFortyTwoLinesAPage) {
     ASSERT_EQ(j.t.doubles.printer.documents.size(), 1u);
     const PrintedDocument& doc = j.t.doubles.printer.documents.front();
     EXPECT_TRUE(doc.ended);
-    EXPECT_EQ(doc.name, "MASTER CUTLIST");
+    EXPECT_EQ(doc.name, "MASTER CUTLIST SMITH KITCHEN");  // the kind and the job name
     const std::vector<QStringList> expected = {
         Numbered(2, 42),     // the first page: 41
         Numbered(43, 49),    // continued: up to the mark
@@ -270,14 +270,44 @@ TEST(MasterListScreen, SaveAsTextWritesTheListAfterAskingBeforeAReplace) {
     EXPECT_EQ(used.flags, dialog_flags::OverwritePrompt);  // the dialog asks before replacing
     EXPECT_TRUE(used.defaultExt.isEmpty());
     const QStringList lines = TallybookTestApp::items(l.MCUTLIST);
-    std::string expected =
-        std::string(33, ' ') + "SMITH KITCHEN\n      Quanity            Dimension                   Item\n\n";
+    std::string expected(33, ' ');
+    expected += "SMITH KITCHEN\n      Quanity            Dimension                   Item\n\n";
     for (const QString& line : lines) expected += line.toStdString() + "\n";
     expected += "\r\n";
     const QByteArray written = TallybookTestApp::readFile(file);
     EXPECT_EQ(written.toStdString(), expected);
     EXPECT_EQ(written.count('\n'), lines.size() + 3 + 1);  // n + 3 lines, then CR LF
     EXPECT_TRUE(j.t.doubles.messages.shown.empty());
+}
+
+// The save dialog opens where its last use ended (the working folder at
+// first), also after the window was closed by its window box and made
+// again; a job name with "/" is proposed with "-", and names the printed
+// document.
+TEST(MasterListScreen, SaveAsTextOpensWhereItsLastUseEndedAndProposesNoSlash) {
+    Job j;
+    QTemporaryDir other;
+    j.screen.NEWJOBNAME->setText("SMITH 12/5");
+    j.screen.PROCESS->click();
+    j.t.doubles.dialog.answers = {QDir(other.path()).filePath("SMITH 12-5.txt"), j.t.jobFile("again.txt")};
+    j.list().SAVETEXT->click();
+    j.list().close();
+    TallybookTestApp::settle();
+    ASSERT_EQ(j.t.app.existing<CUTLIST>(), nullptr);
+    j.screen.PROCESS->click();
+    j.list().SAVETEXT->click();
+
+    const auto& uses = j.t.doubles.dialog.uses;
+    ASSERT_EQ(uses.size(), 2u);
+    EXPECT_EQ(uses[0].settings.folder, "");
+    EXPECT_EQ(uses[0].settings.fileName, "SMITH 12-5");
+    EXPECT_EQ(uses[1].settings.folder, QDir(other.path()).absolutePath());
+    EXPECT_TRUE(QFile::exists(QDir(other.path()).filePath("SMITH 12-5.txt")));
+    EXPECT_TRUE(QFile::exists(j.t.jobFile("again.txt")));
+
+    j.list().PRINT->click();
+    ASSERT_EQ(j.t.doubles.printer.documents.size(), 1u);
+    EXPECT_EQ(j.t.doubles.printer.documents[0].name, "MASTER CUTLIST SMITH 12/5");
 }
 
 TEST(MasterListScreen, AnEmptyJobNameProposesNoNameAndCentresNothingInFortyBlanks) {

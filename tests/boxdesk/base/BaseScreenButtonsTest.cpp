@@ -147,12 +147,6 @@ TEST_F(BaseScreenButtons, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     EXPECT_TRUE(QFileInfo(t.programFile(QStringLiteral("OLD.cbe"))).isDir());
 }
 
-TEST_F(BaseScreenButtons, ProposedFileNameIsTheTrimmedIdWithoutSlashes) {
-    EXPECT_EQ(ProposedCabinetFileName(QStringLiteral("K1")), QStringLiteral("K1"));
-    EXPECT_EQ(ProposedCabinetFileName(QStringLiteral("  B/12/A  ")), QStringLiteral("B-12-A"));
-    EXPECT_EQ(ProposedCabinetFileName(QStringLiteral("   ")), QString());
-}
-
 TEST_F(BaseScreenButtons, NewCabinetClearsTheCabinetAndTheKickAndReturnsToSelection) {
     openExample();
     cabinet().DoorOverlayBottom = 0.5f;

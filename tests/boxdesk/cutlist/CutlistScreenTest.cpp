@@ -300,6 +300,11 @@ TEST_F(Cutlist, PrintRecordsTheWholePage) {
     EXPECT_EQ(page[3], QString(5, ' ') + QString::fromStdString(kLines[0]));
     EXPECT_EQ(page[5], QString(5, ' ') + QString::fromStdString(kLines[2]));
     EXPECT_TRUE(t.doubles.messages.shown.empty());
+    // Its PDF stand-in names the file by the document: the kind and the id.
+    EXPECT_EQ(doc.name, QStringLiteral("Cabinet Cutlist K1"));
+    cabinet("O", "OH1D", "J", "");
+    cl.PRINT->click();
+    EXPECT_EQ(t.doubles.printer.documents.back().name, QStringLiteral("Cabinet Cutlist"));
 }
 
 TEST_F(Cutlist, APrinterFailureIsReportedAndTheProgramGoesOn) {

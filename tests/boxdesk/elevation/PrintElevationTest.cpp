@@ -48,6 +48,7 @@ TEST_F(PrintElevation, BaseCabinetPageHeadingListingAndStrokes) {
     ASSERT_EQ(printer().documents.size(), 1u);
     const PrintedDocument& doc = printer().documents[0];
     EXPECT_TRUE(doc.ended);
+    EXPECT_EQ(doc.name, QStringLiteral("Cabinet Elevation SINK LEFT"));  // the PDF stand-in's file name
     ASSERT_EQ(doc.pages.size(), 1u);
     const QStringList expected = {
         QString(35, ' ') + "SMITH KITCHEN",
