@@ -243,13 +243,39 @@ TEST(ExtraDoorsScreen, SaveWritesWhatTheBoxesShowToTheChosenFile) {
     EXPECT_EQ(f.shown(), QStringList({"THE FILE COULD NOT BE SAVED."}));
 }
 
+// An entry of fronts only, or of doors only, as &ADD takes it: the size
+// boxes of the group of none left empty read as 0.
+TEST(ExtraDoorsScreen, SaveWritesAnEntryOfFrontsOnlyOrDoorsOnly) {
+    const struct {
+        QStringList boxes;
+        stilecraft::AddedDoorSizes sizes;
+    } cases[] = {
+        {{"FR", "0", "", "", "3", "5 1/2", "14"}, {0, 3, 0, 0, 5.5f, 14}},
+        {{"DR", "2", "15", "30", "0", "", ""}, {2, 0, 30, 15, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        ExtraDoors f;
+        f.enter(c.boxes);
+        const QString file = f.t.jobFile(c.boxes[0] + ".CDD");
+        f.t.doubles.dialog.answers = {file};
+        f.d->SAVE->click();
+        EXPECT_TRUE(f.shown().isEmpty());
+        stilecraft::AddedDoorRecord r{c.sizes};
+        SetText(r.AddedID, c.boxes[0].toStdString());
+        const QByteArray bytes = ExtraDoors::FileBytes(file);
+        EXPECT_EQ(bytes.size(), 32);
+        EXPECT_EQ(bytes, ExtraDoors::Bytes(r)) << c.boxes[0].toStdString();
+    }
+}
+
 TEST(ExtraDoorsScreen, SaveReadsEveryBoxBeforeTheDialog) {
     const struct {
         QStringList boxes;
         const char* message;
     } cases[] = {
         {{"", "2", "15", "30", "0", "0", "0"}, "MUST HAVE AN ID TO SAVE."},
-        {{"AB", "2", "15", "30", "0", "0", ""}, "FRONT HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
+        {{"AB", "2", "15", "30", "1", "5", ""}, "FRONT HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
+        {{"AB", "2", "", "30", "0", "", ""}, "DOOR HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
         {{"AB", "-2", "15", "30", "0", "0", "0"}, "NUMBER OF DOORS AND FRONTS CANNOT BE NEGATIVE."},
     };
     for (const auto& c : cases) {
