@@ -78,8 +78,6 @@ void InputScreen::highlightWhileFocused(QWidget* box, std::function<void(bool sh
 
 void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
     SelectTrimmedTextOnFocus(box);
-    // The notes are never emptied by the first key.
-    if (spec.kind != InputBoxKind::Notes) EmptyOnFirstKey(box, app_.state.FirstKeyFlag);
     if (!spec.successor.empty() || spec.successorRule) {
         auto successor = [this, &spec]() -> QWidget* {
             return findChild<QWidget*>(NameOf(SuccessorOf(spec, app_.state.CurrentCabinet)));
@@ -93,6 +91,9 @@ void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
             });
         }
     }
+    // The notes are never emptied by the first key. Installed after Enter's
+    // handler, so that it sees Enter first.
+    if (spec.kind != InputBoxKind::Notes) EmptyOnFirstKey(box, app_.state.FirstKeyFlag);
     OnLostFocus(box, [this, &spec, box] {
         if (closing_) return;
         leaveBox(spec, box);

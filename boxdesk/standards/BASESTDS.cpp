@@ -124,14 +124,11 @@ void BASESTDS::buildInput(int index, QWidget* page) {
         setDesignFont(edit, 9.75);
         control = edit;
 
-        OnKeyDown(edit, [this, index, edit](QKeyEvent& key) {
-            // First-key rule; EDITDOORTOPOVLY and DoorBotOvly follow it too,
-            // like every other box of the editor.
-            ApplyFirstKeyToBox(edit, app_.state.FirstKeyFlag, key);
-            if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-            enterFrom(index);
-            return true;
-        });
+        OnEnterKey(edit, [this, index] { enterFrom(index); });
+        // First-key rule, seeing every key before Enter moves on;
+        // EDITDOORTOPOVLY and DoorBotOvly follow it too, like every other box
+        // of the editor.
+        EmptyOnFirstKey(edit, app_.state.FirstKeyFlag);
         if (in.kind == StandardsInputKind::Dimension) {
             SelectTrimmedTextOnFocus(edit);
             OnLostFocus(edit, [this, edit] {
