@@ -199,7 +199,6 @@ void InputScreen::newCabinet() {
     if (kick_) ClearKickControls(kick_);
     Form& selection = app_.selectionScreen();
     HandOverTo(*this, selection);
-    selection.setFocus();
 }
 
 void InputScreen::leaveThroughExitDialog() {
@@ -238,7 +237,6 @@ void InputScreen::closeEvent(QCloseEvent* event) {
 InputScreen& ShowCabinetInputScreen(BoxdeskApp& app) {
     InputScreen& screen = app.inputScreen(InputScreenFor(app.state.CurrentCabinet));
     ShowInFront(screen);
-    screen.setFocus();
     return screen;
 }
 
