@@ -29,6 +29,15 @@ const QColor kLabelColour = ColorFromBgr(0x00800000);  // dark blue
 
 // A name box selects nothing when it gets the focus, also when Tab brings
 // it there: the caret stays where it was.
+//
+// A name fills more than the box shows (25 characters and more in a box
+// about 20 wide in its font), and a box scrolls to keep its caret in view:
+// with the caret at the end, as typing or a filled text leaves it, the box
+// would show the name's end and hide its first letters. So whenever the box
+// is not being edited (filled, or left for another control of the editor)
+// its caret goes to the start and it shows the name from its first
+// character. Another window taking the focus for a moment leaves the caret
+// where the user was typing.
 class NameBox final : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -40,6 +49,11 @@ protected:
             return QLineEdit::focusInEvent(event);
         QFocusEvent plain(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&plain);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) home(false);
     }
 };
 
@@ -185,7 +199,7 @@ void BASESTDS::fill(const CabinetRecord& source) {
         const int i = StandardsInputIndex(name);
         if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i])) {
             edit->setText(QString::fromStdString(filled[i].text));
-            edit->setCursorPosition(0);  // a name longer than its box shows its start
+            edit->setCursorPosition(0);  // a name longer than its box shows its start (NameBox)
         } else {
             static_cast<QComboBox*>(inputs_[i])->setCurrentIndex(filled[i].index);
             listSelected(i);
