@@ -67,6 +67,23 @@ struct HandOverFocus : ::testing::Test {
         QTest::keyClicks(base.CABLGTH, QStringLiteral("30"));
         return base;
     }
+    // Out by the button to the window (shown with the focus on its control
+    // shownFocus) and back by its RETURN; out again by Enter and back by the
+    // window box: the button has the focus again each time.
+    template <class Window, class Control>
+    void outAndBack(BASESCRN& base, QAbstractButton* button, Window& (Boxdesk::*window)(),
+                    Control* Window::*shownFocus) {
+        click(button);
+        Window& shown = (t.app.*window)();
+        EXPECT_EQ(focusIn(shown), shown.*shownFocus);
+        click(shown.RETURN);
+        EXPECT_EQ(focusIn(base), button);
+        press(Qt::Key_Return);
+        ASSERT_TRUE((t.app.*window)().isVisible());
+        EXPECT_FALSE(base.isVisible());
+        (t.app.*window)().close();
+        EXPECT_EQ(focusIn(base), button);
+    }
 };
 
 TEST_F(HandOverFocus, AtStartTheFocusIsOnBaseAndEnterDoesNotEndTheProgram) {
@@ -82,31 +99,12 @@ TEST_F(HandOverFocus, AtStartTheFocusIsOnBaseAndEnterDoesNotEndTheProgram) {
 
 TEST_F(HandOverFocus, BackFromTheCutlistOnProduceCutlist) {
     BASESCRN& base = baseCabinet();
-    click(base.PRDCLIST);
-    CUTLIST& cutlist = t.app.cutlist();
-    EXPECT_EQ(focusIn(cutlist), cutlist.CUTLIST2);
-    click(cutlist.RETURN);
-    EXPECT_EQ(focusIn(base), base.PRDCLIST);
-    // Enter there produces the cut list again; its window box comes back
-    // the same way.
-    press(Qt::Key_Return);
-    ASSERT_TRUE(cutlist.isVisible());
-    EXPECT_FALSE(base.isVisible());
-    cutlist.close();
-    EXPECT_EQ(focusIn(base), base.PRDCLIST);
+    outAndBack(base, base.PRDCLIST, &Boxdesk::cutlist, &CUTLIST::CUTLIST2);
 }
 
 TEST_F(HandOverFocus, BackFromTheElevationOnViewElevation) {
     BASESCRN& base = baseCabinet();
-    click(base.VIEWELEV);
-    BASEELVN& elevation = t.app.baseelvn();
-    EXPECT_EQ(focusIn(elevation), elevation.RETURN);
-    click(elevation.RETURN);
-    EXPECT_EQ(focusIn(base), base.VIEWELEV);
-    press(Qt::Key_Return);
-    ASSERT_TRUE(elevation.isVisible());
-    elevation.close();
-    EXPECT_EQ(focusIn(base), base.VIEWELEV);
+    outAndBack(base, base.VIEWELEV, &Boxdesk::baseelvn, &BASEELVN::RETURN);
 }
 
 TEST_F(HandOverFocus, NewCabinetComesBackOnTheSelectionScreensAccept) {
