@@ -21,7 +21,8 @@ void PlaceFormLike(const QWidget& source, Form& target);
 
 // One main screen takes another's place: the target is shown, takes the
 // source's position, size and window state, the source is hidden, and the
-// target comes to the front.
+// target comes to the front, the focus on the control that had it when the
+// target was left, else on its first control (ShowInFront).
 void HandOverTo(QWidget& from, Form& to);
 
 }  // namespace trevano

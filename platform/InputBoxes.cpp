@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QValidator>
 
 #include "Events.h"
@@ -20,35 +21,69 @@ void SelectTrimmedTextOnFocus(QLineEdit* box) {
     OnGotFocus(box, [box] { SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1); });
 }
 
-bool KeyChangesText(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) return true;
-    if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) ||
-        key.matches(QKeySequence::DeleteEndOfLine) || key.matches(QKeySequence::DeleteCompleteLine))
-        return true;
-    const QString text = key.text();
-    if (text.isEmpty()) return false;
-    const QChar c = text.front();
-    if (c.category() == QChar::Other_Format) return true;
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
-    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
-}
+namespace {
 
-void ApplyFirstKeyToBox(QLineEdit* box, FirstKeyFlag& flag, const QKeyEvent& key) {
-    // Only a key that changes the text spends the first key. One that types
-    // nothing leaves the box as it is: End in a loaded cabinet's id must not
-    // erase it, and Enter or Tab leave the box with its value (emptying it
-    // first would make its leave store 0).
-    if (!KeyChangesText(key)) return;
-    if (ApplyFirstKeyRule(flag, box->text().isEmpty())) box->clear();
-}
+// The first-key rule on one box: its key presses, and the mouse press that
+// puts the cursor in it (the right button only opens the menu).
+class FirstKeyRule final : public QObject {
+public:
+    FirstKeyRule(QLineEdit* box, FirstKeyFlag& flag) : QObject(box), box_(box), flag_(flag) {}
 
-void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag) {
-    OnKeyDown(box, [box, &flag](QKeyEvent& key) {
-        ApplyFirstKeyToBox(box, flag, key);
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            switch (FirstKeyEffectOf(*static_cast<QKeyEvent*>(event))) {
+            case FirstKeyEffect::Nothing:
+                break;
+            case FirstKeyEffect::Spend:
+                flag_.set = true;
+                break;
+            case FirstKeyEffect::Rule:
+                if (ApplyFirstKeyRule(flag_, box_->text().isEmpty())) box_->clear();
+                break;
+            }
+        } else if (event->type() == QEvent::MouseButtonPress &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            flag_.set = true;
+        }
         return false;
-    });
+    }
+
+private:
+    QLineEdit* box_;
+    FirstKeyFlag& flag_;
+};
+
+}  // namespace
+
+FirstKeyEffect FirstKeyEffectOf(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return FirstKeyEffect::Spend;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return FirstKeyEffect::Nothing;
+    default:
+        return key.matches(QKeySequence::Copy) ? FirstKeyEffect::Nothing : FirstKeyEffect::Rule;
+    }
 }
+
+void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag) { box->installEventFilter(new FirstKeyRule(box, flag)); }
 
 namespace {
 

@@ -22,22 +22,29 @@ QString TrimBlanks(const QString& text);
 // blank is selected whole.
 void SelectTrimmedTextOnFocus(QLineEdit* box);
 
-// Whether a key changes a box's text: a character the box takes (printable,
-// also with Alt or AltGr, but not with Ctrl alone), a deleting key, or a
-// paste or cut. Arrows, Home, End, the page keys, Esc, Insert, function
-// keys, a modifier alone, Enter, Tab and shortcuts such as copy or
-// select-all change nothing.
-bool KeyChangesText(const QKeyEvent& key);
+// What a key pressed in a filled box does to the first-key rule.
+enum class FirstKeyEffect {
+    // The modifier and lock keys alone, Esc, a copy, Tab and Shift+Tab (which
+    // leave the box to its leave rule): the box and the rule stay as they
+    // are, so Shift+A as the first key still replaces the value.
+    Nothing,
+    // The arrows, Home, End and the page keys, with or without modifiers:
+    // the rule is spent and the box kept, so the next key edits at the
+    // cursor.
+    Spend,
+    // Every other key, Enter included: the rule as it stands (a filled box is
+    // emptied before the key acts while the flag is not set).
+    Rule,
+};
+FirstKeyEffect FirstKeyEffectOf(const QKeyEvent& key);
 
-// KeyDown: the first key typed into a filled box empties it while the flag
-// is not set; the flag is then set. Only a key that changes the text counts
-// (a character, a deleting key, a paste or cut): arrows, Home, End, the page
-// keys, Esc, modifiers, copy and the like leave the box and the flag as they
-// are; Enter and Tab leave the box, whose leave rule keeps the value and
-// sets the flag.
+// The first-key rule of a box: a key empties the filled box while the flag
+// is not set, then the flag is set, as FirstKeyEffectOf says; a mouse press
+// that puts the cursor in the box spends the rule as a navigation key does.
+// Install it after the box's own key handlers (Enter to the successor): the
+// handler installed last sees a key first, and the rule must see Enter
+// before the box is left.
 void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag);
-// The same rule for one key press, for a box whose KeyDown does more.
-void ApplyFirstKeyToBox(QLineEdit* box, FirstKeyFlag& flag, const QKeyEvent& key);
 
 // A box's maximum length limits what is typed only, as on the old forms: a
 // filling may show a longer text, which is never cut.

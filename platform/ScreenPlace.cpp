@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ControlFocus.h"
 #include "Twips.h"
 
 namespace trevano {
@@ -21,6 +22,7 @@ void ShowInFront(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+    FocusControlOf(window);
 }
 
 void CentreOnScreen(QWidget& window) {

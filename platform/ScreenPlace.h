@@ -10,7 +10,9 @@ namespace trevano {
 double ScreenTwipsPerPixelX(const QWidget& widget);
 double ScreenTwipsPerPixelY(const QWidget& widget);
 
-// Shows a window where it is and brings it to the front.
+// Shows a window where it is and brings it to the front, the focus on one
+// of its controls (FocusControlOf: the one that had it when the window was
+// left, else its first control).
 void ShowInFront(QWidget& window);
 
 // Centres a window on its screen.

@@ -75,7 +75,6 @@ void CUTLIST::RETURN_Click() {
     CUTLIST2->clear();
     InputScreen& screen = app_.inputScreen(InputScreenFor(app_.state.CurrentCabinet));
     HandOverTo(*this, screen);
-    screen.setFocus();
 }
 
 void CUTLIST::closeEvent(QCloseEvent* event) {

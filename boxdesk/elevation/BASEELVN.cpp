@@ -7,6 +7,7 @@
 #include "boxdesk/kit/BoxdeskLook.h"
 #include "boxdesk/kit/HeadingLabels.h"
 #include "boxdesk/kit/InputScreen.h"
+#include "platform/ControlFocus.h"
 #include "platform/FormScaling.h"
 #include "platform/TitleStrip.h"
 #include "platform/Twips.h"
@@ -28,6 +29,9 @@ BASEELVN::BASEELVN(BoxdeskApp& app) : app_(app) {
     PRINTELV = PlaceWindowButton(*this, "PRINTELV", QStringLiteral("PRINT ELEVATION"), 7155, 6870);
     RETURN = PlaceWindowButton(*this, "RETURN", QStringLiteral("RETURN"), 315, 6870);
     setTabOrder(RETURN, PRINTELV);
+    // Shown from an input screen the first time, the window's RETURN has the
+    // focus; afterwards the button the user last pressed.
+    SetFirstControl(*this, RETURN);
 
     connect(PRINTELV, &QPushButton::clicked, this, &BASEELVN::PRINTELV_Click);
     connect(RETURN, &QPushButton::clicked, this, &BASEELVN::RETURN_Click);
@@ -43,7 +47,6 @@ void BASEELVN::showElevation(InputScreen& from) {
     BELEVATN->draw(ElevationStrokes(cabinet, from.kind(), ScreenElevationFrame(cabinet, from.kind())));
     HandOverTo(from, *this);
     keepButtonsInView();
-    setFocus();
 }
 
 // The buttons stand below the picture, lower than the input screen's height

@@ -78,8 +78,6 @@ void InputScreen::highlightWhileFocused(QWidget* box, std::function<void(bool sh
 
 void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
     SelectTrimmedTextOnFocus(box);
-    // The notes are never emptied by the first key.
-    if (spec.kind != InputBoxKind::Notes) EmptyOnFirstKey(box, app_.state.FirstKeyFlag);
     if (!spec.successor.empty() || spec.successorRule) {
         auto successor = [this, &spec]() -> QWidget* {
             return findChild<QWidget*>(NameOf(SuccessorOf(spec, app_.state.CurrentCabinet)));
@@ -93,6 +91,9 @@ void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
             });
         }
     }
+    // The notes are never emptied by the first key. Installed after Enter's
+    // handler, so that it sees Enter first.
+    if (spec.kind != InputBoxKind::Notes) EmptyOnFirstKey(box, app_.state.FirstKeyFlag);
     OnLostFocus(box, [this, &spec, box] {
         if (closing_) return;
         leaveBox(spec, box);
@@ -198,7 +199,6 @@ void InputScreen::newCabinet() {
     if (kick_) ClearKickControls(kick_);
     Form& selection = app_.selectionScreen();
     HandOverTo(*this, selection);
-    selection.setFocus();
 }
 
 void InputScreen::leaveThroughExitDialog() {
@@ -237,7 +237,6 @@ void InputScreen::closeEvent(QCloseEvent* event) {
 InputScreen& ShowCabinetInputScreen(BoxdeskApp& app) {
     InputScreen& screen = app.inputScreen(InputScreenFor(app.state.CurrentCabinet));
     ShowInFront(screen);
-    screen.setFocus();
     return screen;
 }
 

@@ -9,6 +9,7 @@
 #include "boxdesk/kit/InputScreen.h"
 #include "boxdesk/kit/ShopStandardsFile.h"
 #include "common/TextRules.h"
+#include "platform/ControlFocus.h"
 #include "platform/FormScaling.h"
 #include "platform/TitleStrip.h"
 
@@ -152,8 +153,19 @@ SELSCRN::SELSCRN(BoxdeskApp& app) : app_(app) {
     connect(STANEDIT, &QPushButton::clicked, this, &SELSCRN::STANEDIT_Click);
     connect(LOADCAB, &QPushButton::clicked, this, &SELSCRN::LOADCAB_Click);
 
+    // A newcomer starts on the first orientation button, never on Exit.
+    SetFirstControl(*this, BASE);
+
     // Load: rescale, then centre on the screen.
     rescaleAndCentre();
+}
+
+void SELSCRN::hideEvent(QHideEvent* event) {
+    // Back from a cabinet, the screen comes back on the control that had the
+    // focus when it was left, else on ACCEPT: the orientation and type are
+    // still chosen.
+    SetFirstControl(*this, ACCEPT);
+    Form::hideEvent(event);
 }
 
 void SELSCRN::setNavy(bool base, bool overhead) {

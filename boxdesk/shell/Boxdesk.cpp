@@ -81,11 +81,7 @@ void Boxdesk::showCutlist(Form& inputScreen, const std::vector<std::string>& lin
 
 void Boxdesk::showElevation(InputScreen& from) { baseelvn().showElevation(from); }
 
-void Boxdesk::showHelp() {
-    TXTFILE& help = txtfile();
-    ShowInFront(help);
-    help.setFocus();
-}
+void Boxdesk::showHelp() { ShowInFront(txtfile()); }
 
 void Boxdesk::showExitDialog() { ShowInFront(quitdilg()); }
 

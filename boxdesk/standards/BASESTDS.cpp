@@ -29,6 +29,15 @@ const QColor kLabelColour = ColorFromBgr(0x00800000);  // dark blue
 
 // A name box selects nothing when it gets the focus, also when Tab brings
 // it there: the caret stays where it was.
+//
+// A name fills more than the box shows (25 characters and more in a box
+// about 20 wide in its font), and a box scrolls to keep its caret in view:
+// with the caret at the end, as typing or a filled text leaves it, the box
+// would show the name's end and hide its first letters. So whenever the box
+// is not being edited (filled, or left for another control of the editor)
+// its caret goes to the start and it shows the name from its first
+// character. Another window taking the focus for a moment leaves the caret
+// where the user was typing.
 class NameBox final : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -40,6 +49,11 @@ protected:
             return QLineEdit::focusInEvent(event);
         QFocusEvent plain(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&plain);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) home(false);
     }
 };
 
@@ -124,14 +138,11 @@ void BASESTDS::buildInput(int index, QWidget* page) {
         setDesignFont(edit, 9.75);
         control = edit;
 
-        OnKeyDown(edit, [this, index, edit](QKeyEvent& key) {
-            // First-key rule; EDITDOORTOPOVLY and DoorBotOvly follow it too,
-            // like every other box of the editor.
-            ApplyFirstKeyToBox(edit, app_.state.FirstKeyFlag, key);
-            if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-            enterFrom(index);
-            return true;
-        });
+        OnEnterKey(edit, [this, index] { enterFrom(index); });
+        // First-key rule, seeing every key before Enter moves on;
+        // EDITDOORTOPOVLY and DoorBotOvly follow it too, like every other box
+        // of the editor.
+        EmptyOnFirstKey(edit, app_.state.FirstKeyFlag);
         if (in.kind == StandardsInputKind::Dimension) {
             SelectTrimmedTextOnFocus(edit);
             OnLostFocus(edit, [this, edit] {
@@ -188,7 +199,7 @@ void BASESTDS::fill(const CabinetRecord& source) {
         const int i = StandardsInputIndex(name);
         if (auto* edit = qobject_cast<QLineEdit*>(inputs_[i])) {
             edit->setText(QString::fromStdString(filled[i].text));
-            edit->setCursorPosition(0);  // a name longer than its box shows its start
+            edit->setCursorPosition(0);  // a name longer than its box shows its start (NameBox)
         } else {
             static_cast<QComboBox*>(inputs_[i])->setCurrentIndex(filled[i].index);
             listSelected(i);

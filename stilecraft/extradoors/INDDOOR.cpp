@@ -2,11 +2,9 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "platform/ClassicLook.h"
-#include "platform/Events.h"
 #include "platform/InputBoxes.h"
 #include "platform/ScreenPlace.h"
 #include "stilecraft/kit/CalculatorButton.h"
@@ -90,16 +88,10 @@ INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
     for (const auto& r : rules) {
         WireEntryBox(
             r.box, [next = r.next] { return next; }, r.rule, state.FirstKey);
-        // The first key after a box was left empties a filled box. Only a key
-        // that changes the text counts, and Enter, which then moves on (so
-        // Enter as the first key stores an empty box); a key that types
-        // nothing leaves the box as it is.
-        QLineEdit* b = r.box;
-        OnKeyDown(b, [b, &state](QKeyEvent& key) {
-            const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-            if ((enter || KeyChangesText(key)) && ApplyFirstKeyRule(state.FirstKey, b->text().isEmpty())) b->clear();
-            return false;
-        });
+        // The first key after a box was left empties a filled box, Enter too,
+        // which then moves on (so Enter as the first key stores an empty
+        // box); a navigation key or a click keeps the value to be edited.
+        EmptyOnFirstKey(r.box, state.FirstKey);
     }
 
     connect(AddInd, &QPushButton::clicked, this, &INDDOOR::AddInd_Click);

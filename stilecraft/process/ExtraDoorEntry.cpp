@@ -56,16 +56,30 @@ EntryToSave ReadEntryToSave(const EntryBoxTexts& boxes) {
         into = *n;
         return std::nullopt;
     };
-    const auto size = [](const std::string& text, float& into, std::string_view message) {
+    // The sizes of a group of no doors (or no fronts) mean nothing: an empty
+    // box there reads as 0, so an entry of fronts only, or of doors only, is
+    // saved as &ADD would add it.
+    const auto size = [](const std::string& text, std::int16_t groupCount, float& into,
+                         std::string_view message) -> std::optional<std::string_view> {
+        if (groupCount == 0 && TrimmedText(text).empty()) {
+            into = 0;
+            return std::nullopt;
+        }
         const std::optional<float> value = Number(text);
-        if (value) into = *value;
-        return value ? std::optional<std::string_view>() : std::optional<std::string_view>(message);
+        if (!value) return message;
+        into = *value;
+        return std::nullopt;
     };
+    // In box order, each group's count before its sizes.
+    if (const auto failed = count(boxes.numDoors, r.NumDoors)) return {std::nullopt, *failed};
     for (const std::optional<std::string_view>& failed :
-         {count(boxes.numDoors, r.NumDoors), size(boxes.doorWidth, r.DoorWidth, kNeedDoorSizes),
-          size(boxes.doorHeight, r.DoorHeight, kNeedDoorSizes), count(boxes.numFronts, r.NumFronts),
-          size(boxes.frontHeight, r.FrontHeight, kNeedFrontSizes),
-          size(boxes.frontWidth, r.FrontWidth, kNeedFrontSizes)})
+         {size(boxes.doorWidth, r.NumDoors, r.DoorWidth, kNeedDoorSizes),
+          size(boxes.doorHeight, r.NumDoors, r.DoorHeight, kNeedDoorSizes)})
+        if (failed) return {std::nullopt, *failed};
+    if (const auto failed = count(boxes.numFronts, r.NumFronts)) return {std::nullopt, *failed};
+    for (const std::optional<std::string_view>& failed :
+         {size(boxes.frontHeight, r.NumFronts, r.FrontHeight, kNeedFrontSizes),
+          size(boxes.frontWidth, r.NumFronts, r.FrontWidth, kNeedFrontSizes)})
         if (failed) return {std::nullopt, *failed};
     return {r, {}};
 }

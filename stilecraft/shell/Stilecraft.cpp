@@ -61,11 +61,7 @@ void Stilecraft::openExtraDoors() {
     extra.DOORID->setFocus(Qt::OtherFocusReason);
 }
 
-void Stilecraft::showHelp() {
-    PDTEXT& help = pdtext();
-    ShowInFront(help);
-    help.setFocus();
-}
+void Stilecraft::showHelp() { ShowInFront(pdtext()); }
 
 #define TREVANO_STILECRAFT_WINDOW(Type, member)                   \
     Type& Stilecraft::member() { return windows_->member.get(); } \

@@ -8,6 +8,7 @@
 #include "stilecraft/process/AddedDoorRecord.h"
 #include "stilecraft/standards/PANSTDS.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
+#include "tests/support/FirstKeyCases.h"
 
 using namespace trevano;
 
@@ -188,28 +189,19 @@ TEST(ExtraDoorsScreen, SizesFollowTheStandardsUnitsOnceTheyWereShown) {
     EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 15.5f);
 }
 
-TEST(ExtraDoorsScreen, TheFirstKeyReplacesAFilledBoxButKeysThatTypeNothingDoNot) {
+TEST(ExtraDoorsScreen, NavigationKeysAndAClickKeepTheValueOtherKeysEmptyIt) {
     ExtraDoors f;
-    f.enter({"A1", "2", "15"});
-    // Back into the width: arrows and Home move the cursor and keep the value.
+    // Enter as the first key in a filled box empties it and moves on, so the
+    // box stores 0 and stays empty.
+    testsupport::CheckFirstKeyCases({"extra doors", f.d->INDWIDTH, f.t.app.state.FirstKey, "", true});
+    EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 0.0f);
+    // A box left gives the next box its first key again.
+    f.type(f.d->INDHEIGHT, "30");
+    f.d->INDWIDTH->setText(QStringLiteral("15"));
     f.d->INDWIDTH->setFocus(Qt::BacktabFocusReason);
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
-                        Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt})
-        QTest::keyClick(f.d->INDWIDTH, key);
-    QTest::keyClick(f.d->INDWIDTH, Qt::Key_C, Qt::ControlModifier);  // a copy
-    EXPECT_EQ(f.d->INDWIDTH->text(), "15");
-    QTest::keyClick(f.d->INDWIDTH, Qt::Key_End);
-    QTest::keyClicks(f.d->INDWIDTH, "9");  // the first key that types replaces the text
+    f.d->INDWIDTH->end(false);
+    QTest::keyClick(f.d->INDWIDTH, Qt::Key_9);
     EXPECT_EQ(f.d->INDWIDTH->text(), "9");
-    QTest::keyClicks(f.d->INDWIDTH, "1");  // later keys type on
-    EXPECT_EQ(f.d->INDWIDTH->text(), "91");
-    // Enter as the first key in a filled box empties it and moves on.
-    QTest::keyClick(f.d->INDWIDTH, Qt::Key_Tab);
-    f.d->NUMDOORS->setFocus(Qt::BacktabFocusReason);
-    QTest::keyClick(f.d->NUMDOORS, Qt::Key_Return);
-    EXPECT_TRUE(f.d->INDWIDTH->hasFocus());
-    EXPECT_EQ(f.d->NUMDOORS->text(), "");
-    EXPECT_EQ(f.t.app.state.Entry.NumDoors, 0);
 }
 
 TEST(ExtraDoorsScreen, SaveWritesWhatTheBoxesShowToTheChosenFile) {
@@ -243,13 +235,39 @@ TEST(ExtraDoorsScreen, SaveWritesWhatTheBoxesShowToTheChosenFile) {
     EXPECT_EQ(f.shown(), QStringList({"THE FILE COULD NOT BE SAVED."}));
 }
 
+// An entry of fronts only, or of doors only, as &ADD takes it: the size
+// boxes of the group of none left empty read as 0.
+TEST(ExtraDoorsScreen, SaveWritesAnEntryOfFrontsOnlyOrDoorsOnly) {
+    const struct {
+        QStringList boxes;
+        stilecraft::AddedDoorSizes sizes;
+    } cases[] = {
+        {{"FR", "0", "", "", "3", "5 1/2", "14"}, {0, 3, 0, 0, 5.5f, 14}},
+        {{"DR", "2", "15", "30", "0", "", ""}, {2, 0, 30, 15, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        ExtraDoors f;
+        f.enter(c.boxes);
+        const QString file = f.t.jobFile(c.boxes[0] + ".CDD");
+        f.t.doubles.dialog.answers = {file};
+        f.d->SAVE->click();
+        EXPECT_TRUE(f.shown().isEmpty());
+        stilecraft::AddedDoorRecord r{c.sizes};
+        SetText(r.AddedID, c.boxes[0].toStdString());
+        const QByteArray bytes = ExtraDoors::FileBytes(file);
+        EXPECT_EQ(bytes.size(), 32);
+        EXPECT_EQ(bytes, ExtraDoors::Bytes(r)) << c.boxes[0].toStdString();
+    }
+}
+
 TEST(ExtraDoorsScreen, SaveReadsEveryBoxBeforeTheDialog) {
     const struct {
         QStringList boxes;
         const char* message;
     } cases[] = {
         {{"", "2", "15", "30", "0", "0", "0"}, "MUST HAVE AN ID TO SAVE."},
-        {{"AB", "2", "15", "30", "0", "0", ""}, "FRONT HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
+        {{"AB", "2", "15", "30", "1", "5", ""}, "FRONT HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
+        {{"AB", "2", "", "30", "0", "", ""}, "DOOR HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
         {{"AB", "-2", "15", "30", "0", "0", "0"}, "NUMBER OF DOORS AND FRONTS CANNOT BE NEGATIVE."},
     };
     for (const auto& c : cases) {

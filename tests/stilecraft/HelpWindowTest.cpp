@@ -77,3 +77,14 @@ TEST(HelpWindow, ShowsTheGuideShippedInTheProgramFolder) {
     EXPECT_TRUE(guide->contains("STILECRAFT"));
     EXPECT_TRUE(guide->contains("PRINT PANNEL DOOR HELP"));
 }
+
+TEST(HelpWindow, ShownWithTheFocusOnAControlNeverItsExit) {
+    StilecraftTestApp t;
+    t.app.start();
+    QTest::mouseClick(t.app.pdselect().SSCommand1, Qt::LeftButton);
+    PDTEXT& h = t.app.pdtext();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h));
+    StilecraftTestApp::settle();
+    // Its OK, where its Tab order starts, not the window alone.
+    EXPECT_EQ(QApplication::focusWidget(), h.OK);
+}

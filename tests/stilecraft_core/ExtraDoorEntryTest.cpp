@@ -79,8 +79,12 @@ TEST(SaveReading, ReadsEveryBoxFirstAndRefusesWhatAddWouldRefuse) {
         {{"AB", "2", "", "30", "0", "0", "0"}, "DOOR HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
         {{"AB", "2", "15", "30", "x", "0", "0"}, "NUMBER OF DOORS OR FRONTS MUST BE GREATER THAN ZERO."},
         {{"AB", "2", "15", "30", "1", "1/0", "0"}, "FRONT HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
+        {{"AB", "2", "15", "30", "1", "5", " "}, "FRONT HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
         {{"AB", "-2", "15", "30", "0", "0", "0"}, "NUMBER OF DOORS AND FRONTS CANNOT BE NEGATIVE."},
         {{"AB", "99999", "15", "30", "0", "0", "0"}, "NUMBER OF DOORS OR FRONTS MUST BE GREATER THAN ZERO."},
+        // Only an empty box of a group of none reads as 0: one that holds no
+        // number is still refused.
+        {{"AB", "0", "x", "", "2", "5", "14"}, "DOOR HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
         {{"AB      ", " 2.5", " 15 1/2 ", "30", " 0", " 0", " 0"}, nullptr},
     };
     for (const auto& c : cases) {
@@ -95,5 +99,22 @@ TEST(SaveReading, ReadsEveryBoxFirstAndRefusesWhatAddWouldRefuse) {
             EXPECT_EQ(read.record->DoorWidth, 15.5f);
             EXPECT_EQ(read.record->DoorHeight, 30.0f);
         }
+    }
+}
+
+TEST(SaveReading, TheEmptySizesOfAGroupOfNoneReadAsZero) {
+    // Fronts only, the door boxes empty; doors only, the front boxes empty
+    // (a count of 0.4 is 0 as well).
+    const struct {
+        EntryBoxTexts boxes;
+        AddedDoorSizes sizes;
+    } cases[] = {
+        {{"FR", " 0", "", " ", "3", "5 1/2", "14"}, {0, 3, 0, 0, 5.5f, 14}},
+        {{"DR", "2", "15", "30", "0.4", "", ""}, {2, 0, 30, 15, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const EntryToSave read = ReadEntryToSave(c.boxes);
+        ASSERT_TRUE(read.record) << c.boxes.id;
+        EXPECT_EQ(static_cast<const AddedDoorSizes&>(*read.record), c.sizes) << c.boxes.id;
     }
 }

@@ -100,8 +100,9 @@ TEST_F(BaseScreenBoxes, TheFirstKeyEmptiesAFilledBoxOnlyOnce) {
     EXPECT_EQ(screen->txtCabNotes->text(), QStringLiteral("notes"));
     EXPECT_FALSE(t.app.state.FirstKeyFlag.set);
 
-    // Enter leaves the box without emptying it.
+    // End moves the cursor: the rule is spent, the value kept.
     focus(screen->CABHGT);
+    QTest::keyClick(screen->CABHGT, Qt::Key_End);
     QTest::keyClick(screen->CABHGT, Qt::Key_Return);
     EXPECT_EQ(cabinet().CabinetHeight, 34.5f);
     EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
@@ -119,28 +120,30 @@ TEST_F(BaseScreenBoxes, TheFirstKeyEmptiesAFilledBoxOnlyOnce) {
     EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 245"));
 }
 
-// Keys that type nothing never empty a filled box. Leaving with one keeps
-// the value; a modifier pressed alone leaves the rule to the next real key.
-TEST_F(BaseScreenBoxes, KeysThatTypeNothingNeverEmptyABox) {
+// Leaving a filled box by Tab or Shift+Tab keeps its value; Enter as the
+// first key empties it first, so that leaving it stores 0. A modifier
+// pressed alone leaves the rule to the next real key.
+TEST_F(BaseScreenBoxes, TabLeavesAFilledBoxWithItsValueEnterAsTheFirstKeyEmptiesIt) {
     struct Case {
         const char* what;
         std::function<void(QLineEdit*)> press;
         bool leaves;
+        float stored;  // once left
     };
     const Case cases[] = {
-        {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, true},
-        {"keypad Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, true},
-        {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }, true},
+        {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, true, 0},
+        {"keypad Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, true, 0},
+        {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }, true, 24},
         {"Shift+Tab",
          [](QLineEdit* b) {
              QTest::keyPress(b, Qt::Key_Shift);
              QTest::keyClick(b, Qt::Key_Backtab, Qt::ShiftModifier);
              QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
          },
-         true},
-        {"Shift alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Shift); }, false},
-        {"Ctrl alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Control); }, false},
-        {"Alt alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Alt); }, false},
+         true, 24},
+        {"Shift alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Shift); }, false, 0},
+        {"Ctrl alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Control); }, false, 0},
+        {"Alt alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Alt); }, false, 0},
     };
     open();
     for (const Case& c : cases) {
@@ -154,8 +157,8 @@ TEST_F(BaseScreenBoxes, KeysThatTypeNothingNeverEmptyABox) {
         BoxdeskTestApp::settle();
         EXPECT_EQ(focused() != screen->CABDPTH, c.leaves);
         if (c.leaves) {
-            EXPECT_EQ(cabinet().CabinetDepth, 24.0f);
-            EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 24"));
+            EXPECT_EQ(cabinet().CabinetDepth, c.stored);
+            EXPECT_EQ(screen->CABDPTH->text(), c.stored == 0 ? QStringLiteral(" 0") : QStringLiteral(" 24"));
         } else {
             EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 24"));
             EXPECT_FALSE(t.app.state.FirstKeyFlag.set);

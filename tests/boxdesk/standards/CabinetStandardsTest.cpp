@@ -193,11 +193,13 @@ TEST_F(CabinetStandards, TheFirstKeyEmptiesAFilledBoxOnlyBeforeTheFlagIsSet) {
     openFrom('O', CabinetOf("OH1D", "D"));
     ASSERT_FALSE(app.state.FirstKeyFlag.set);
     ASSERT_EQ(focusName(), "EDITOHCABHEIGHT");
-    // Keys that type nothing pass the rule over: a Shift alone, and Enter,
-    // which leaves the box with its value as it was.
+    // A Shift alone passes the rule over; an arrow spends it, so Enter
+    // leaves the box with its value as it was.
     const QString shown = text("EDITOHCABHEIGHT");
     QTest::keyClick(editor().box("EDITOHCABHEIGHT"), Qt::Key_Shift);
     EXPECT_FALSE(app.state.FirstKeyFlag.set);
+    QTest::keyClick(editor().box("EDITOHCABHEIGHT"), Qt::Key_Left);
+    EXPECT_TRUE(app.state.FirstKeyFlag.set);
     QTest::keyClick(editor().box("EDITOHCABHEIGHT"), Qt::Key_Return);
     EXPECT_EQ(text("EDITOHCABHEIGHT"), shown);
     // Back in the box as at the start of a run, before anything was left.

@@ -196,6 +196,41 @@ TEST_F(ShopStandards, NameBoxesSelectNothingWhenTabbedInto) {
     EXPECT_EQ(text("EDITJOB"), "NEW SMITH KITCHEN            ");
 }
 
+// A name wider than its box shows its first letter, filled or typed and
+// left: the box does not stay scrolled to the name's end.
+TEST_F(ShopStandards, ANameWiderThanItsBoxShowsItsFirstLetter) {
+    CabinetRecord standards = FullRecord({.units = "D"});
+    SetText(standards.CompanyName, "HILLSIDE CABINET SHOP");
+    BASESTDS& e = open(standards);
+    QLineEdit* box = e.box("EDITCOMPANYNAME");
+    e.STDS->setCurrentIndex(3);
+    BoxdeskTestApp::settle();
+    // Once the box is drawn: the caret before the first letter, at the
+    // box's left edge (the text not scrolled away from it).
+    const auto firstLetterShown = [box] {
+        (void)box->grab();
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return box->cursorPosition() == 0 && std::abs(caret.left()) < box->fontMetrics().averageCharWidth();
+    };
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    EXPECT_EQ(text("EDITCOMPANYNAME"), "HILLSIDE CABINET SHOP    ");
+    EXPECT_TRUE(firstLetterShown());
+    // Typed with the caret at its end, then left by Tab, by Enter (to SAVE)
+    // and by a click on another box.
+    type("EDITCOMPANYNAME", "HILLSIDE CABINET SHOP INC", "EDITJOB");
+    EXPECT_TRUE(firstLetterShown());
+    focus("EDITCOMPANYNAME");
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(focusName(), "SAVE");
+    EXPECT_TRUE(firstLetterShown());
+    focus("EDITCOMPANYNAME");
+    box->end(false);
+    QTest::mouseClick(e.box("EDITJOB"), Qt::LeftButton);
+    EXPECT_TRUE(firstLetterShown());
+    EXPECT_EQ(text("EDITCOMPANYNAME"), "HILLSIDE CABINET SHOP INC");
+}
+
 TEST_F(ShopStandards, TypingIsLimitedButAFillIsNeverCut) {
     BASESTDS& e = open(FullRecord({.units = "D"}));
     type("EDITKickHght", "1234567890123456", "EDITKICKDEPTH");

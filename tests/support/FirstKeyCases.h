@@ -1,0 +1,118 @@
+#pragma once
+// The first key in a filled box, on every screen that has the first-key
+// rule: each case is one first key (or a click), then a typed "7", into a
+// focused box that shows "30" with the cursor at its end and nothing
+// selected, so that only the rule can empty it.
+//
+// A navigation key or a click spends the rule: the value is edited where the
+// cursor stands. A modifier alone, Esc or a copy does nothing: the typed key
+// is still the first and replaces the value. Every other key empties the box
+// first, as the rule says; Enter then leaves the emptied box.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/TextRules.h"
+#include "tests/support/WindowSteps.h"
+
+namespace trevano::testsupport {
+
+struct FirstKeyCase {
+    const char* what;
+    std::function<void(QLineEdit*)> first;
+    bool spendsTheRule;  // the flag set by the first key alone (the box not left)
+    // The box's text after the first key and a typed "7"; nullptr: Enter,
+    // which leaves the box (see FirstKeyBox::afterEnter).
+    const char* after;
+    // The typed key; by default "7".
+    std::function<void(QLineEdit*)> typed = [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_7); };
+};
+
+inline void Press(QLineEdit* box, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(box, key, mods);
+}
+
+inline const std::vector<FirstKeyCase>& FirstKeyCases() {
+    static const std::vector<FirstKeyCase> cases = {
+        // Navigation keys: the value kept, edited at the cursor.
+        {"Home", [](QLineEdit* b) { Press(b, Qt::Key_Home); }, true, "730"},
+        {"End", [](QLineEdit* b) { Press(b, Qt::Key_End); }, true, "307"},
+        {"Left", [](QLineEdit* b) { Press(b, Qt::Key_Left); }, true, "370"},
+        {"Ctrl+Left", [](QLineEdit* b) { Press(b, Qt::Key_Left, Qt::ControlModifier); }, true, "730"},
+        {"Right", [](QLineEdit* b) { Press(b, Qt::Key_Right); }, true, "307"},
+        {"Up", [](QLineEdit* b) { Press(b, Qt::Key_Up); }, true, "307"},
+        {"Down", [](QLineEdit* b) { Press(b, Qt::Key_Down); }, true, "307"},
+        {"Page Up", [](QLineEdit* b) { Press(b, Qt::Key_PageUp); }, true, "307"},
+        {"Page Down", [](QLineEdit* b) { Press(b, Qt::Key_PageDown); }, true, "307"},
+        // A click left of the text puts the cursor before it.
+        {"a click", [](QLineEdit* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(3, b->height() / 2)); }, true,
+         "730"},
+        // Keys that do nothing to the rule.
+        {"Shift", [](QLineEdit* b) { Press(b, Qt::Key_Shift); }, false, "7"},
+        {"Shift, then Shift+A", [](QLineEdit* b) { Press(b, Qt::Key_Shift); }, false, "A",
+         [](QLineEdit* b) { QTest::keyClick(b, 'A', Qt::ShiftModifier); }},
+        {"Ctrl", [](QLineEdit* b) { Press(b, Qt::Key_Control); }, false, "7"},
+        {"Alt", [](QLineEdit* b) { Press(b, Qt::Key_Alt); }, false, "7"},
+        {"Esc", [](QLineEdit* b) { Press(b, Qt::Key_Escape); }, false, "7"},
+        {"Ctrl+C", [](QLineEdit* b) { Press(b, Qt::Key_C, Qt::ControlModifier); }, false, "7"},
+        {"Ctrl+Insert", [](QLineEdit* b) { Press(b, Qt::Key_Insert, Qt::ControlModifier); }, false, "7"},
+        // Every other key: the rule empties the box first.
+        {"a digit", [](QLineEdit* b) { Press(b, Qt::Key_4); }, true, "47"},
+        {"Backspace", [](QLineEdit* b) { Press(b, Qt::Key_Backspace); }, true, "7"},
+        {"Delete", [](QLineEdit* b) { Press(b, Qt::Key_Delete); }, true, "7"},
+        {"Ctrl+V", [](QLineEdit* b) { Press(b, Qt::Key_V, Qt::ControlModifier); }, true, "127"},
+        {"F2", [](QLineEdit* b) { Press(b, Qt::Key_F2); }, true, "7"},
+        {"Enter", [](QLineEdit* b) { Press(b, Qt::Key_Return); }, false, nullptr},
+    };
+    return cases;
+}
+
+// One box of a screen with the rule.
+struct FirstKeyBox {
+    const char* screen;
+    QLineEdit* box;
+    FirstKeyFlag& flag;
+    // What the box shows once Enter, the first key, emptied and left it.
+    const char* afterEnter;
+    // Esc presses the window's RETURN, which never reaches the box.
+    bool escapeReturns = false;
+};
+
+// Every case of the table on the box, each from the box as described above
+// with the flag not set. The box keeps the focus, except after Enter.
+inline void CheckFirstKeyCases(const FirstKeyBox& b) {
+    for (const FirstKeyCase& c : FirstKeyCases()) {
+        if (b.escapeReturns && std::string(c.what) == "Esc") continue;
+        SCOPED_TRACE(std::string(b.screen) + ": " + c.what);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+        ActivateWindow(*b.box->window());
+        b.box->setFocus(Qt::OtherFocusReason);
+        SettlePostedEvents();  // the selection the focus makes
+        b.box->setText(QStringLiteral("30"));
+        b.box->end(false);
+        b.flag.set = false;
+        c.first(b.box);
+        SettlePostedEvents();
+        if (!c.after) {
+            // Left: the flag is the leave rule's now.
+            EXPECT_NE(QApplication::focusWidget(), b.box);
+            EXPECT_EQ(b.box->text(), QString::fromLatin1(b.afterEnter));
+            continue;
+        }
+        EXPECT_EQ(b.flag.set, c.spendsTheRule);
+        ASSERT_EQ(QApplication::focusWidget(), b.box);
+        c.typed(b.box);
+        EXPECT_EQ(b.box->text(), QString::fromLatin1(c.after));
+        EXPECT_TRUE(b.flag.set);
+    }
+}
+
+}  // namespace trevano::testsupport
