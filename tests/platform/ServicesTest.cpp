@@ -250,16 +250,34 @@ TEST(Paths, FixedWindowsPathsMapIntoTheProgramFolder) {
 }
 
 // Every help text the programs read lies in the built program folder under
-// the name they look for.
-TEST(Paths, TheProgramFolderHoldsEveryHelpText) {
+// the name they look for, and README.TXT under the name the splash gives it.
+// Their lines keep the width the help windows show whole and the print in
+// "COURIER NEW" 10 keeps on the page: 74 columns, 54 in the calculator's
+// narrower window; a tab would print at a width of its own.
+TEST(Paths, TheProgramFolderHoldsEveryHelpTextAndTheReadme) {
     const QString folder = testsupport::BuiltProgramFolder();
     ASSERT_FALSE(folder.isEmpty());
     const Paths paths(folder);
-    for (const QString& file : {paths.existingFile("KMANUAL.TXT"), paths.existingFile("PANNEL.TXT"),
-                                paths.fixedPath("C:\\VELDORS\\QXWIN\\TALLIES.TXT"),
-                                paths.fixedPath("C:\\VELDORS\\QXWIN\\RECKONPAD.TXT")}) {
-        SCOPED_TRACE(file.toStdString());
-        EXPECT_TRUE(ReadTextFile(file));
+    const struct {
+        QString path;
+        qsizetype widest;
+    } texts[] = {
+        {paths.existingFile("KMANUAL.TXT"), 74},
+        {paths.existingFile("PANNEL.TXT"), 74},
+        {paths.fixedPath("C:\\VELDORS\\QXWIN\\TALLIES.TXT"), 74},
+        {paths.fixedPath("C:\\VELDORS\\QXWIN\\RECKONPAD.TXT"), 54},
+        {paths.file("README.TXT"), 74},
+    };
+    for (const auto& [path, widest] : texts) {
+        SCOPED_TRACE(path.toStdString());
+        const std::optional<QString> text = ReadTextFile(path);
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->trimmed().isEmpty());
+        const QStringList lines = text->split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(lines[i].size(), widest) << "line " << i + 1 << ": " << lines[i].toStdString();
+            EXPECT_FALSE(lines[i].contains(u'\t')) << "line " << i + 1;
+        }
     }
 }
 
