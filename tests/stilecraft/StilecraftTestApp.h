@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -49,6 +50,15 @@ struct StilecraftTestApp {
         return s;
     }
     static void writeFile(const QString& path, const QByteArray& bytes) { testsupport::WriteTestFile(path, bytes); }
+    static QByteArray readFile(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QStringList items(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
     static void activate(QWidget& window) { testsupport::ActivateWindow(window); }
     static void settle() { testsupport::SettlePostedEvents(); }
     static std::vector<std::string> texts(const QStringList& list) { return ToStdStrings(list); }
