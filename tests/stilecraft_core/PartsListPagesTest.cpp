@@ -16,7 +16,7 @@ using Pages = std::vector<std::vector<std::string>>;
 
 std::vector<std::string> List(int count, int mark = -1) {
     std::vector<std::string> lines;
-    for (int i = 0; i < count; ++i) lines.push_back(i == mark ? "  **" : "L" + std::to_string(i));
+    for (int i = 0; i < count; ++i) lines.push_back(i == mark ? "  **" : std::string(1, 'L') += std::to_string(i));
     return lines;
 }
 
@@ -33,7 +33,7 @@ std::vector<std::vector<std::string>> LinesByPage(const std::vector<PrintPage>& 
 
 std::vector<std::string> Numbered(int first, int last) {
     std::vector<std::string> out;
-    for (int i = first; i <= last; ++i) out.push_back("L" + std::to_string(i));
+    for (int i = first; i <= last; ++i) out.push_back(std::string(1, 'L') += std::to_string(i));
     return out;
 }
 
