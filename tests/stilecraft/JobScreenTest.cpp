@@ -9,6 +9,7 @@
 #include "stilecraft/process/PanelDoorStandards.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
 #include "tests/support/SameControls.h"
+#include "tests/support/UnreadableFiles.h"
 
 using namespace trevano;
 using trevano::testing::CabinetOverrides;
@@ -181,14 +182,7 @@ TEST(JobScreen, ProcessNamesTheFilesItCouldNotRead) {
 // holding a size that is no number: PROCESS says so and stops; no list
 // appears and nothing is written.
 TEST(JobScreen, ProcessStopsWhenTheStandardsCannotBeRead) {
-    QByteArray withNaN;
-    {
-        StilecraftTestApp t;
-        stilecraft::PanelDoorStandards s = StilecraftTestApp::PanelStandards();
-        s.DoorMaxWidth = std::numeric_limits<float>::quiet_NaN();
-        t.writeStandards(s);
-        withNaN = StilecraftTestApp::readFile(t.programFile("PDSTDS.DAT"));
-    }
+    const QByteArray withNaN = StilecraftTestApp::StandardsWithNaN(&stilecraft::PanelDoorStandards::DoorMaxWidth);
     const struct {
         const char* name;
         QByteArray bytes;  // empty: a folder of that name
@@ -196,8 +190,11 @@ TEST(JobScreen, ProcessStopsWhenTheStandardsCannotBeRead) {
     for (const auto& c : cases) {
         StilecraftTestApp t;
         const QString standards = t.programFile("PDSTDS.DAT");
-        if (c.bytes.isEmpty()) QDir(t.folder.path()).mkdir("PDSTDS.DAT");
-        else StilecraftTestApp::writeFile(standards, c.bytes);
+        if (c.bytes.isEmpty()) {
+            QDir(t.folder.path()).mkdir("PDSTDS.DAT");
+        } else {
+            StilecraftTestApp::writeFile(standards, c.bytes);
+        }
         PDSELECT& s = t.app.pdselect();
         s.picker->addEntry(t.saveCabinet("K1.CBE", ExampleBaseCabinet()));
         s.PROCESS->click();
@@ -206,7 +203,9 @@ TEST(JobScreen, ProcessStopsWhenTheStandardsCannotBeRead) {
         EXPECT_EQ(t.doubles.messages.shown[0].title, "DATA ERROR") << c.name;
         EXPECT_EQ(t.app.state.Job.tables.Rows(), 0u) << c.name;
         EXPECT_EQ(t.app.existing<CUTLIST>(), nullptr) << c.name;
-        if (!c.bytes.isEmpty()) EXPECT_EQ(StilecraftTestApp::readFile(standards), c.bytes) << c.name;
+        if (!c.bytes.isEmpty()) {
+            EXPECT_EQ(StilecraftTestApp::readFile(standards), c.bytes) << c.name;
+        }
     }
 }
 
@@ -263,14 +262,12 @@ TEST(JobScreen, ProcessNamesTwentyUnreadableFilesThenCountsTheRest) {
     t.writeStandards();
     PDSELECT& s = t.app.pdselect();
     s.picker->addEntry(t.saveCabinet("K1.CBE", ExampleBaseCabinet()));
-    QStringList gone;
-    for (int i = 1; i <= 120; ++i) gone << t.jobFile(QStringLiteral("GONE%1.CBE").arg(i));
+    const QStringList gone = testsupport::MissingCabinetFiles(t.job.path(), 120);
     for (const QString& entry : gone) s.picker->addEntry(entry);
     s.PROCESS->click();
     ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
-    EXPECT_EQ(t.doubles.messages.shown[0].text.split('\n'),
-              QStringList{"THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:"} + gone.mid(0, 20) +
-                  QStringList{"AND 100 MORE."});
+    testsupport::ExpectTwentyNamedThenCounted(t.doubles.messages.shown[0].text, gone);
+    EXPECT_TRUE(t.doubles.messages.shown[0].text.endsWith("\nAND 100 MORE."));
     EXPECT_NE(t.app.existing<CUTLIST>(), nullptr);  // the one cabinet read is listed
 }
 

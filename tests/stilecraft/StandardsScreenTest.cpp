@@ -3,8 +3,6 @@
 // constructions, saving, and going back.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "stilecraft/help/PDTEXT.h"
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/standards/PANSTDS.h"
@@ -92,14 +90,7 @@ TEST(StandardsScreen, WithoutItsFileEveryBoxShowsZeroInMetrics) {
 // be read: the screen says so as PROCESS does, shows zeros, and writes
 // nothing.
 TEST(StandardsScreen, ADamagedFileSaysItCouldNotBeReadAndShowsZeros) {
-    QByteArray withNaN;
-    {
-        StilecraftTestApp t;
-        stilecraft::PanelDoorStandards s = StilecraftTestApp::PanelStandards();
-        s.CutterDepth = std::numeric_limits<float>::quiet_NaN();
-        t.writeStandards(s);
-        withNaN = StilecraftTestApp::readFile(t.programFile("PDSTDS.DAT"));
-    }
+    const QByteArray withNaN = StilecraftTestApp::StandardsWithNaN(&stilecraft::PanelDoorStandards::CutterDepth);
     for (const QByteArray& bytes : {withNaN.left(10), withNaN}) {
         StilecraftTestApp t;
         StilecraftTestApp::writeFile(t.programFile("PDSTDS.DAT"), bytes);

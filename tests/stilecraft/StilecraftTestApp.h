@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <limits>
+
 #include "platform/TextLists.h"
 #include "platform/doubles/TestDoubles.h"
 #include "stilecraft/process/PanelDoorStandards.h"
@@ -48,6 +50,13 @@ struct StilecraftTestApp {
         stilecraft::PanelDoorStandards s = stilecraft::testing::ShopStandards();
         s.Units = 'F';
         return s;
+    }
+    // The 67 bytes of PanelStandards with one size that is no number.
+    static QByteArray StandardsWithNaN(float stilecraft::PanelDoorStandards::*size) {
+        stilecraft::PanelDoorStandards s = PanelStandards();
+        s.*size = std::numeric_limits<float>::quiet_NaN();
+        const stilecraft::PanelDoorStandardsBytes bytes = stilecraft::EncodePanelDoorStandards(s);
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     }
     static void writeFile(const QString& path, const QByteArray& bytes) { testsupport::WriteTestFile(path, bytes); }
     static QByteArray readFile(const QString& path) {

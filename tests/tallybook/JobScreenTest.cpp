@@ -8,6 +8,7 @@
 #include "tallybook/cutlistscreen/CUTLIST.h"
 #include "tallybook/jobscreen/REPSELECT.h"
 #include "tests/support/SameControls.h"
+#include "tests/support/UnreadableFiles.h"
 #include "tests/tallybook/TallybookTestApp.h"
 
 using namespace trevano;
@@ -205,7 +206,9 @@ TEST(JobScreen, ProduceCutlistNamesDamagedAndAbsurdCabinetsAndListsTheOthersAsBe
         const QStringList lines = t.app.existing<CUTLIST>()->lines();
         EXPECT_EQ(lines, good.app.existing<CUTLIST>()->lines()) << name;
         for (const QString& line : lines) EXPECT_FALSE(line.contains("#")) << line.toStdString();
-        if (!kind) EXPECT_TRUE(lines.contains("       22    Square Feet for ENDS"));
+        if (!kind) {
+            EXPECT_TRUE(lines.contains("       22    Square Feet for ENDS"));
+        }
     }
 }
 
@@ -214,14 +217,12 @@ TEST(JobScreen, ProduceCutlistNamesTwentyUnreadableFilesThenCountsTheRest) {
     TallybookTestApp t;
     REPSELECT& s = t.app.repselect();
     s.picker->addEntry(t.saveCabinet("K1.CBE", ExampleBaseCabinet()));
-    QStringList gone;
-    for (int i = 1; i <= 120; ++i) gone << t.jobFile(QStringLiteral("GONE%1.CBE").arg(i));
+    const QStringList gone = testsupport::MissingCabinetFiles(t.job.path(), 120);
     for (const QString& entry : gone) s.picker->addEntry(entry);
     s.PROCESS->click();
     ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
-    EXPECT_EQ(t.doubles.messages.shown[0].text.split('\n'),
-              QStringList{"THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:"} + gone.mid(0, 20) +
-                  QStringList{"AND 100 MORE."});
+    testsupport::ExpectTwentyNamedThenCounted(t.doubles.messages.shown[0].text, gone);
+    EXPECT_TRUE(t.doubles.messages.shown[0].text.endsWith("\nAND 100 MORE."));
     EXPECT_EQ(t.app.state.Job.tables.rowCount(), 1u);
 }
 

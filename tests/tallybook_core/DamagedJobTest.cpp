@@ -3,48 +3,29 @@
 // beyond a single's range. Each is named and left out, and every other line
 // and total of each kind of list stays what it is without it.
 
-#include "tallybook/boxparts/MPARTSLIST.h"
-#include "tallybook/lists/DBCUTLIST.h"
-#include "tallybook/lists/DFCUTLIST.h"
-#include "tallybook/process/ProcessJob.h"
-
 #include "tests/support/ExampleCabinets.h"
 #include "tests/support/SavedCabinets.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tallybook_core/ListKinds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 namespace trevano::tallybook {
 namespace {
 
+using testing::KindOfList;
+using testing::kKindsOfList;
+using testing::ListOf;
+using testing::ProcessForList;
 using testing::TempFolder;
 
 // A cabinet saved as Boxdesk saves it, in the folder.
 std::string Save(const TempFolder& folder, const std::string& name, const CabinetRecord& cabinet) {
     EXPECT_TRUE(testing::SaveAsBoxdeskDoes(folder / name, cabinet));
     return (folder / name).string();
-}
-
-// Each kind with its builder and the check of its list.
-struct Kind {
-    const char* name;
-    ListKind kind;
-    std::function<std::vector<std::string>(JobTables&)> build;
-    JobListCheck isFinite;
-};
-const Kind kKinds[] = {
-    {"box parts", ListKind::BoxParts, [](JobTables& t) { return MPARTSLIST(t); }, BoxPartsListIsFinite},
-    {"drawer boxes", ListKind::DrawerBoxes, [](JobTables& t) { return DBCUTLIST(t); }, DrawerBoxListIsFinite},
-    {"doors and fronts", ListKind::DoorsFronts, [](JobTables& t) { return DFCUTLIST(t); }, DoorsFrontsListIsFinite},
-};
-
-std::vector<std::string> Lines(const Kind& kind, const std::vector<std::string>& entries) {
-    ProcessedJob job = ProcessJob(entries, kind.kind, kind.isFinite);
-    return kind.build(job.tables);
 }
 
 // A NaN length, an infinite kick height and a cabinet 3E+38 long among three
@@ -67,15 +48,15 @@ TEST(DamagedJob, DamagedAndAbsurdCabinetsAreNamedAndLeftOut) {
 
     const std::vector<std::string> all = {base, nan, overhead, inf, huge, stack};
     const std::vector<std::string> good = {base, overhead, stack};
-    for (const Kind& kind : kKinds) {
-        const ProcessedJob job = ProcessJob(all, kind.kind, kind.isFinite);
+    for (const KindOfList& kind : kKindsOfList) {
+        const ProcessedJob job = ProcessForList(all, kind);
         EXPECT_EQ(job.leftOut, (std::vector<std::string>{nan, inf, huge})) << kind.name;
         EXPECT_EQ(job.tables.rowCount(), 3u) << kind.name;
-        EXPECT_EQ(Lines(kind, all), Lines(kind, good)) << kind.name;
+        EXPECT_EQ(ListOf(all, kind), ListOf(good, kind)) << kind.name;
     }
     // Exactly, the ends of the two base cabinets and the stack: 2 of 23 15/16
     // x 34 1/2 each, 3303.375 square inches.
-    const std::vector<std::string> boxParts = Lines(kKinds[0], all);
+    const std::vector<std::string> boxParts = ListOf(all, kKindsOfList[0]);
     EXPECT_NE(std::find(boxParts.begin(), boxParts.end(), "       22    Square Feet for ENDS"), boxParts.end());
 }
 
@@ -95,7 +76,7 @@ TEST(DamagedJob, OverflowInTheComputationOrInTheSumsLeavesTheCabinetOut) {
     CabinetRecord overlaid = big;
     overlaid.DoorOverlayEnds = 3e38f;
     const std::string doors = Save(folder, "DOORS.CBE", overlaid);
-    for (const Kind& kind : kKinds)
+    for (const KindOfList& kind : kKindsOfList)
         EXPECT_EQ(ProcessJob({doors}, kind.kind).leftOut, std::vector<std::string>{doors}) << kind.name;
 }
 

@@ -5,12 +5,9 @@
 // that is not finite; every cabinet is either listed or named.
 
 #include "common/JobListOutput.h"
-#include "tallybook/boxparts/MPARTSLIST.h"
-#include "tallybook/lists/DBCUTLIST.h"
-#include "tallybook/lists/DFCUTLIST.h"
-#include "tallybook/process/ProcessJob.h"
 #include "tests/support/RandomValues.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tallybook_core/ListKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -23,30 +20,6 @@ namespace {
 using testing::RandomCabinet;
 using testing::ShowsNonFiniteValue;
 
-std::vector<std::string> Build(ListKind kind, JobTables& tables) {
-    switch (kind) {
-    case ListKind::BoxParts:
-        return MPARTSLIST(tables);
-    case ListKind::DrawerBoxes:
-        return DBCUTLIST(tables);
-    case ListKind::DoorsFronts:
-        return DFCUTLIST(tables);
-    }
-    return {};
-}
-
-bool IsFinite(ListKind kind, const JobTables& tables) {
-    switch (kind) {
-    case ListKind::BoxParts:
-        return BoxPartsListIsFinite(tables);
-    case ListKind::DrawerBoxes:
-        return DrawerBoxListIsFinite(tables);
-    case ListKind::DoorsFronts:
-        return DoorsFrontsListIsFinite(tables);
-    }
-    return true;
-}
-
 TEST(JobFuzz, NoListTotalOrExportShowsAValueThatIsNotFinite) {
     testing::TempFolder folder;
     std::mt19937 rng(47u);
@@ -55,17 +28,19 @@ TEST(JobFuzz, NoListTotalOrExportShowsAValueThatIsNotFinite) {
         std::vector<std::string> entries;
         const int cabinets = std::uniform_int_distribution<int>(1, 6)(rng);
         for (int i = 0; i < cabinets; ++i) {
-            const std::filesystem::path file = folder.path() / ("C" + std::to_string(i) + ".CBE");
+            std::string name(1, 'C');
+            name += std::to_string(i);
+            const std::filesystem::path file = folder.path() / (name += ".CBE");
             const RecordBytes bytes = EncodeCabinetRecord(RandomCabinet(rng, 6));
             std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             entries.push_back(file.string());
         }
-        const ListKind kind = static_cast<ListKind>(std::uniform_int_distribution<int>(0, 2)(rng));
-        ProcessedJob job = ProcessJob(entries, kind, [kind](const JobTables& t) { return IsFinite(kind, t); });
+        const testing::KindOfList& kind = testing::kKindsOfList[std::uniform_int_distribution<int>(0, 2)(rng)];
+        ProcessedJob job = testing::ProcessForList(entries, kind);
         EXPECT_EQ(job.tables.rowCount() + job.leftOut.size(), entries.size());
         listed += static_cast<int>(job.tables.rowCount());
         leftOut += static_cast<int>(job.leftOut.size());
-        const std::vector<std::string> lines = Build(kind, job.tables);
+        const std::vector<std::string> lines = kind.build(job.tables);
         for (const std::string& line : lines) ASSERT_FALSE(ShowsNonFiniteValue(line)) << round << ": " << line;
         ASSERT_FALSE(ShowsNonFiniteValue(JobListExportFile("FUZZ JOB", lines))) << round;
     }
