@@ -1,6 +1,7 @@
-// Reading and computing a job of 1,000 saved cabinets, against a plain read
-// of the same files (open, one read of the record, close); the ratio of the
-// two is printed at the end. Also: both parts lists of that job.
+// Reading and computing a job of 1,000 saved cabinets as PROCESS does (with
+// the check that the master list is finite), against a plain read of the
+// same files (open, one read of the record, close); the ratio of the two is
+// printed at the end. Also: both parts lists of that job.
 
 #include "bench/JobFolderBench.h"
 #include "common/CabinetRecord.h"
@@ -61,7 +62,7 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAg
 void BM_ReadAndComputeJob(benchmark::State& state) {
     const PanelDoorStandards standards = testing::ShopStandards('R', 'S');
     for (auto _ : state) {
-        ProcessedJob processed = ProcessJob(Job().entries(), standards, {true, true, true});
+        ProcessedJob processed = ProcessJob(Job().entries(), standards, {true, true, true}, MasterListIsFinite);
         benchmark::DoNotOptimize(processed.tables.DoorParts.data());
     }
     state.SetItemsProcessed(state.iterations() * kCabinets);

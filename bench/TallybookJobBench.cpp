@@ -59,13 +59,22 @@ const bench::JobFolder& Job() {
 void BM_PlainRead(benchmark::State& state) { bench::PlainRead(state, Job().entries()); }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// Processing the job for one kind of list and building that list, each
-// time against a plain read of the same files.
+// The check of the list that PRODUCE CUTLIST hands the processing.
+template <ListKind kind>
+bool ListIsFinite(const JobTables& tables) {
+    return kind == ListKind::BoxParts      ? BoxPartsListIsFinite(tables)
+           : kind == ListKind::DrawerBoxes ? DrawerBoxListIsFinite(tables)
+                                           : DoorsFrontsListIsFinite(tables);
+}
+
+// Processing the job for one kind of list, as PRODUCE CUTLIST does (with the
+// check that the list is finite), and building that list, each time against
+// a plain read of the same files.
 template <ListKind kind>
 void BM_JobList(benchmark::State& state) {
     std::size_t lines = 0;
     bench::PairedWithPlainRead(state, Job().entries(), [&] {
-        ProcessedJob job = ProcessJob(Job().entries(), kind);
+        ProcessedJob job = ProcessJob(Job().entries(), kind, ListIsFinite<kind>);
         const std::vector<std::string> list = kind == ListKind::BoxParts      ? MPARTSLIST(job.tables)
                                               : kind == ListKind::DrawerBoxes ? DBCUTLIST(job.tables)
                                                                               : DFCUTLIST(job.tables);

@@ -111,6 +111,18 @@ struct CabinetRecord {
 #undef TREVANO_DECLARE_FIELD
 };
 
+// Every single-precision field, in file order.
+using CabinetSingleField = float CabinetRecord::*;
+#define TREVANO_SINGLE_MEMBER_TEXT(name)
+#define TREVANO_SINGLE_MEMBER_INTEGER(name)
+#define TREVANO_SINGLE_MEMBER_SINGLE(name) &CabinetRecord::name,
+#define TREVANO_SINGLE_MEMBER(num, off, width, kind, name) TREVANO_SINGLE_MEMBER_##kind(name)
+inline constexpr CabinetSingleField kCabinetSingleFields[] = {TREVANO_CABINET_RECORD_FIELDS(TREVANO_SINGLE_MEMBER)};
+#undef TREVANO_SINGLE_MEMBER
+#undef TREVANO_SINGLE_MEMBER_SINGLE
+#undef TREVANO_SINGLE_MEMBER_INTEGER
+#undef TREVANO_SINGLE_MEMBER_TEXT
+
 inline constexpr std::size_t kCabinetRecordSize = 511;
 using RecordBytes = std::array<std::uint8_t, kCabinetRecordSize>;
 

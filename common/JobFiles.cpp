@@ -3,6 +3,9 @@
 #include "FileStart.h"
 #include "TextRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace trevano {
 
 std::string_view TrimmedJobEntry(std::string_view entry) { return TrimmedBlanks(entry); }
@@ -31,21 +34,32 @@ bool CabinetCanBeListed(const CabinetRecord& record) {
     return Trimmed(record.CabinetType) != "SD" || record.RemainingDrawers >= 1;
 }
 
-std::optional<CabinetRecord> ReadJobCabinet(std::string_view entry) {
+bool AllFinite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+bool AllFinite(const CabinetRecord& record, std::span<const CabinetSingleField> fields) {
+    return std::all_of(fields.begin(), fields.end(),
+                       [&record](CabinetSingleField field) { return AllFinite({record.*field}); });
+}
+
+std::optional<CabinetRecord> ReadJobCabinet(std::string_view entry, std::span<const CabinetSingleField> usedFields) {
     if (!HasEnding(TrimmedJobEntry(entry), kCabinetFileEnding)) return std::nullopt;
     RecordBytes bytes{};
     if (!ReadWholeRecord(entry, bytes)) return std::nullopt;
     CabinetRecord record = DecodeCabinetRecord(bytes);
-    if (!CabinetCanBeListed(record)) return std::nullopt;
+    if (!AllFinite(record, usedFields) || !CabinetCanBeListed(record)) return std::nullopt;
     return record;
 }
 
 std::string UnreadableFilesMessage(const std::vector<std::string>& names) {
     std::string message(kUnreadableFilesHeading);
-    for (const std::string& name : names) {
+    const std::size_t named = std::min(names.size(), kMostNamedFiles);
+    for (std::size_t i = 0; i < named; ++i) {
         message += '\n';
-        message += name;
+        message += names[i];
     }
+    if (names.size() > named) message += "\nAND " + std::to_string(names.size() - named) + " MORE.";
     return message;
 }
 

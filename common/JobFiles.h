@@ -10,16 +10,24 @@
 //
 //   std::vector<std::string> leftOut;
 //   for (const std::string& entry : entries) {
-//       const std::optional<CabinetRecord> record = ReadJobCabinet(entry);
+//       const std::optional<CabinetRecord> record = ReadJobCabinet(entry, kFieldsTheProgramUses);
 //       if (!record) { leftOut.push_back(JobEntryPath(entry)); continue; }
 //       ...
 //   }
 //   if (!leftOut.empty()) show(UnreadableFilesMessage(leftOut), kUnreadableFilesTitle);
+//
+// A file is damaged, and left out like one that cannot be read, when a
+// single-precision field that the program uses holds no finite number (an
+// infinity or NaN): AllFinite is the one check of a record's fields, for the
+// cabinet record and Stilecraft's extra-door record alike. A cabinet whose
+// computed sizes or totals would not be finite is left out and named the
+// same way by the program that computes them.
 
 #include "CabinetRecord.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,10 +62,19 @@ bool ReadWholeRecord(std::string_view entry, std::span<std::uint8_t> record);
 // at least one remaining drawer (its drawer heights are shared among them).
 bool CabinetCanBeListed(const CabinetRecord& record);
 
+// Whether every value read from a record's single-precision fields is a
+// finite number.
+bool AllFinite(std::initializer_list<float> values);
+
+// The check of the single-precision fields of the cabinet record
+// (kCabinetSingleFields) that a program uses.
+bool AllFinite(const CabinetRecord& record, std::span<const CabinetSingleField> fields);
+
 // A listed saved cabinet as its record, when the job can use it: the entry
-// ends in ".CBE", the file holds a whole 511-byte record, and
-// CabinetCanBeListed holds. No value otherwise.
-std::optional<CabinetRecord> ReadJobCabinet(std::string_view entry);
+// ends in ".CBE", the file holds a whole 511-byte record, every one of the
+// fields the program uses is finite, and CabinetCanBeListed holds. No value
+// otherwise.
+std::optional<CabinetRecord> ReadJobCabinet(std::string_view entry, std::span<const CabinetSingleField> usedFields);
 
 inline constexpr std::string_view kUnreadableFilesTitle = "DATA ERROR";
 inline constexpr std::string_view kUnreadableFilesHeading =
@@ -65,8 +82,11 @@ inline constexpr std::string_view kUnreadableFilesHeading =
 
 // The heading, then each name on a line of its own:
 // "THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:\n/job/A.CBE\n/job/B.CBE".
-// Shown with the exclamation icon, OK and kUnreadableFilesTitle, only when
-// names is not empty.
+// At most kMostNamedFiles names, so the message keeps to the screen; the
+// others are counted on a last line: "AND 100 MORE.". Shown with the
+// exclamation icon, OK and kUnreadableFilesTitle, only when names is not
+// empty.
+inline constexpr std::size_t kMostNamedFiles = 20;
 std::string UnreadableFilesMessage(const std::vector<std::string>& names);
 
 }  // namespace trevano

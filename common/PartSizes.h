@@ -31,10 +31,13 @@ struct PartSizes {
     float OHBottomDepth = 0;
     float OHTopDepth = 0;
     float SinkRailHeight = 0;          // sink box only; 0 otherwise
+    // A result of the last computation was no finite single and was stored
+    // as 0 (a sum beyond a single's range, or a damaged value).
+    bool NotFinite = false;
 };
 
 // Zeroes every slot but SinkRailHeight, which the base computation sets on
-// every run itself.
+// every run itself, and clears NotFinite.
 inline void ClearComputedDims(PartSizes& sizes) {
     const float sinkRail = sizes.SinkRailHeight;
     sizes = PartSizes{};

@@ -5,17 +5,28 @@
 // undefined value read from a damaged file) is stored as 0, so no such size
 // ever reaches a list, a drawing or a file; the conversion never meets a
 // value it cannot hold.
+//
+// Where a 0 would hide the fault (a job list would simply leave the part
+// out), the second form also notes that a result was no finite single, so
+// the job programs can leave the cabinet out and name it instead.
 
 #include <cmath>
 
 namespace trevano {
 
-inline float Stored(double value) {
-    if (!std::isfinite(value)) return 0.0f;
-    // From here on the rounding would give an infinity.
-    constexpr double kLimit = 3.4028235677973366e38;  // largest single + half its last step
-    if (std::fabs(value) >= kLimit) return 0.0f;
-    return static_cast<float>(value);
+// Whether the value rounds to a finite single. From the largest single plus
+// half its last step on, the rounding gives an infinity.
+inline bool IsFiniteSingle(double value) {
+    constexpr double kLimit = 3.4028235677973366e38;
+    return std::isfinite(value) && std::fabs(value) < kLimit;
+}
+
+inline float Stored(double value) { return IsFiniteSingle(value) ? static_cast<float>(value) : 0.0f; }
+
+// Stored, and notFinite set when the result was no finite single.
+inline float Stored(double value, bool& notFinite) {
+    if (!IsFiniteSingle(value)) notFinite = true;
+    return Stored(value);
 }
 
 }  // namespace trevano

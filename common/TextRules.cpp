@@ -248,20 +248,37 @@ std::string PlainDecimalText(float value) {
 // ---------------------------------------------------------------------------
 // Inch fractions.
 
-std::string FormatInchFraction(float value) {
-    // 1. x = value + 0.0005, rounded to single precision.
+namespace {
+
+// 1. x = value + 0.0005, rounded to single precision; no value for NaN,
+// infinities and the largest floats (whose sum would round to infinity).
+std::optional<float> InchFractionSum(float value) {
     const double sum = static_cast<double>(value) + 0.0005;
-    if (!std::isfinite(sum) || std::fabs(sum) > static_cast<double>(std::numeric_limits<float>::max())) {
-        // NaN, infinities and the largest floats (whose sum would round to
-        // infinity): no whole part can be formed; write the value itself.
-        return DecimalText(value);
-    }
-    const float x = static_cast<float>(sum);
-    // 2. w = the largest whole number not above x, held wide rather than in
-    // 16 bits, so 40000 gives " 40000". Beyond 2^62 every float is whole and no int64 holds it: the
-    // whole part is written as its decimal text (" 1E+20").
+    if (!std::isfinite(sum) || std::fabs(sum) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(sum);
+}
+
+// 2. w = the largest whole number not above x, held wide rather than in 16
+// bits, so 40000 gives " 40000". Beyond 2^62 every float is whole and no
+// int64 holds it.
+bool WholePartIsWritten(double floorX) { return std::fabs(floorX) < 4611686018427387904.0; }
+
+}  // namespace
+
+bool IsInchFraction(float value) {
+    const std::optional<float> x = InchFractionSum(value);
+    return x && WholePartIsWritten(std::floor(static_cast<double>(*x)));
+}
+
+std::string FormatInchFraction(float value) {
+    const std::optional<float> sum = InchFractionSum(value);
+    // No whole part can be formed: write the value itself.
+    if (!sum) return DecimalText(value);
+    const float x = *sum;
+    // A whole part beyond 2^62 is written as its decimal text (" 1E+20").
     const double floorX = std::floor(static_cast<double>(x));
-    if (std::fabs(floorX) >= 4611686018427387904.0) return DecimalText(x);
+    if (!WholePartIsWritten(floorX)) return DecimalText(x);
     // 3. n = sixty-fourths in x - w, truncated; x - w is exact in double.
     const double rest = static_cast<double>(x) - floorX;
     return InchFractionText(floorX, static_cast<int>(std::floor(rest / 0.015625)));

@@ -12,6 +12,11 @@ namespace trevano {
 
 // " 23 15/16 ", " 1/2 ", " 36", "-2 3/4 " (for -1.25).
 std::string FormatInchFraction(float value);
+// Whether FormatInchFraction writes the value as an inch fraction, its whole
+// part in digits (" 40000", " 10000000000"): true for every finite value
+// whose whole part lies below 2^62. Otherwise it writes the value's decimal
+// text instead (" 1E+20", " 1.#INF").
+bool IsInchFraction(float value);
 
 // The text both inch-fraction rules end in, from a whole part (a whole
 // number, written with all its digits) and a count of sixty-fourths (0 to

@@ -49,28 +49,30 @@ void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes) {
 
     ClearComputedDims(sizes);
 
-    sizes.EndLength = Stored(c.CabinetHeight);
-    sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness));
+    sizes.EndLength = Stored(c.CabinetHeight, sizes.NotFinite);
+    sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness), sizes.NotFinite);
 
     // Ends, floor and back; the short partition stands in front of the
     // nailer, and of the back too when the back sits in the nailer's rabbet.
     BaseBoxEndsFloorAndBack(c, sizes);
     if (HasOverlayBack(c)) {
-        sizes.PartitionWidth = Stored(D(sizes.EndWidth) - D(c.NailerThickness));
+        sizes.PartitionWidth = Stored(D(sizes.EndWidth) - D(c.NailerThickness), sizes.NotFinite);
     } else if (c.BackThickness > 0) {
         sizes.PartitionWidth = c.NailerDado < c.NailerHeight
-                                   ? Stored(D(c.CabinetDepth) - D(c.NailerThickness))
-                                   : Stored(D(c.CabinetDepth) - D(c.NailerThickness) - D(c.BackThickness));
+                                   ? Stored(D(c.CabinetDepth) - D(c.NailerThickness), sizes.NotFinite)
+                                   : Stored(D(c.CabinetDepth) - D(c.NailerThickness) - D(c.BackThickness),
+                                            sizes.NotFinite);
     }
 
     // The sink rail fills the drawer zone of a sink box.
     const bool sink = IsYes(c.SinkBox);
     sizes.SinkRailHeight =
-        sink ? Stored(D(c.RailHeight) + D(c.DrawerOpeningHeight) + D(c.TopRailHeight)) : 0.0f;
+        sink ? Stored(D(c.RailHeight) + D(c.DrawerOpeningHeight) + D(c.TopRailHeight), sizes.NotFinite) : 0.0f;
 
-    sizes.DrawerSideLength = Stored(c.DrawerBoxDepth);
-    sizes.TopSupportLength = Stored(D(sizes.EndWidth) - 2 * D(c.NailerThickness));
-    cabinet.FrontHeight = Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop));
+    sizes.DrawerSideLength = Stored(c.DrawerBoxDepth, sizes.NotFinite);
+    sizes.TopSupportLength = Stored(D(sizes.EndWidth) - 2 * D(c.NailerThickness), sizes.NotFinite);
+    cabinet.FrontHeight =
+        Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop), sizes.NotFinite);
 
     // Doors, drawer fronts and the drawer box end, by type.
     const D faceWidth = (D(c.CabinetLength) - 2 * D(c.EndThickness)) + 2 * D(c.DoorOverlayEnds);
@@ -89,74 +91,74 @@ void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     float doorOpening = 0.0f;
     switch (type) {
     case BaseType::OneDoor:
-        cabinet.DoorWidth = Stored(faceWidth);
+        cabinet.DoorWidth = Stored(faceWidth, sizes.NotFinite);
         cabinet.FrontWidth = 0.0f;
         sizes.DrawerEndLength = 0.0f;
-        doorOpening = Stored(doorOnlyOpening);
+        doorOpening = Stored(doorOnlyOpening, sizes.NotFinite);
         break;
     case BaseType::TwoDoors:
-        cabinet.DoorWidth = Stored(pairDoorWidth);
+        cabinet.DoorWidth = Stored(pairDoorWidth, sizes.NotFinite);
         cabinet.FrontWidth = 0.0f;
         sizes.DrawerEndLength = 0.0f;
-        doorOpening = Stored(doorOnlyOpening);
+        doorOpening = Stored(doorOnlyOpening, sizes.NotFinite);
         break;
     case BaseType::DrawerOverDoor:
-        cabinet.DoorWidth = Stored(faceWidth);
+        cabinet.DoorWidth = Stored(faceWidth, sizes.NotFinite);
         cabinet.FrontWidth = cabinet.DoorWidth;
-        sizes.DrawerEndLength = Stored(fullDrawerEnd);
-        doorOpening = Stored(openingUnderDrawer);
+        sizes.DrawerEndLength = Stored(fullDrawerEnd, sizes.NotFinite);
+        doorOpening = Stored(openingUnderDrawer, sizes.NotFinite);
         break;
     case BaseType::DrawerOverTwoDoors:
-        cabinet.DoorWidth = Stored(pairDoorWidth);
-        cabinet.FrontWidth = Stored(faceWidth);
-        sizes.DrawerEndLength = Stored(fullDrawerEnd);
-        doorOpening = Stored(openingUnderDrawer);
+        cabinet.DoorWidth = Stored(pairDoorWidth, sizes.NotFinite);
+        cabinet.FrontWidth = Stored(faceWidth, sizes.NotFinite);
+        sizes.DrawerEndLength = Stored(fullDrawerEnd, sizes.NotFinite);
+        doorOpening = Stored(openingUnderDrawer, sizes.NotFinite);
         break;
     case BaseType::TwoDrawersOverTwoDoors:
-        cabinet.DoorWidth = Stored(pairDoorWidth);
+        cabinet.DoorWidth = Stored(pairDoorWidth, sizes.NotFinite);
         cabinet.FrontWidth = cabinet.DoorWidth;
-        sizes.DrawerEndLength = Stored(halfDrawerEnd);
-        doorOpening = Stored(openingUnderDrawer);
+        sizes.DrawerEndLength = Stored(halfDrawerEnd, sizes.NotFinite);
+        doorOpening = Stored(openingUnderDrawer, sizes.NotFinite);
         break;
     }
 
-    cabinet.DoorHeight = Stored(D(c.DoorOverlayTop) + D(doorOpening) + D(c.DoorOverlayBottom));
+    cabinet.DoorHeight = Stored(D(c.DoorOverlayTop) + D(doorOpening) + D(c.DoorOverlayBottom), sizes.NotFinite);
 
     // Drawer box, computed for every type (the lists show it only for the
     // drawer types without a sink).
-    const float dadoAllowance = Stored(2 * D(c.DrawerDadoDepth));
+    const float dadoAllowance = Stored(2 * D(c.DrawerDadoDepth), sizes.NotFinite);
     if (c.DrawerBoxConstruction == 2) {
         // Inset bottom, held in dadoes of the sides and ends.
-        const float sidesLessDadoes = Stored(2 * D(c.DrawerMaterialThickness) - D(dadoAllowance));
-        sizes.DrawerBottomLength = Stored(D(sizes.DrawerSideLength) - D(sidesLessDadoes));
-        sizes.DrawerBottomWidth = Stored(D(sizes.DrawerEndLength) + D(dadoAllowance));
-        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance));
+        const float sidesLessDadoes = Stored(2 * D(c.DrawerMaterialThickness) - D(dadoAllowance), sizes.NotFinite);
+        sizes.DrawerBottomLength = Stored(D(sizes.DrawerSideLength) - D(sidesLessDadoes), sizes.NotFinite);
+        sizes.DrawerBottomWidth = Stored(D(sizes.DrawerEndLength) + D(dadoAllowance), sizes.NotFinite);
+        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance), sizes.NotFinite);
     } else {
         // Overlay bottom, under the box.
         sizes.DrawerBottomLength = sizes.DrawerSideLength;
         sizes.DrawerBottomWidth = Stored(2 * D(c.DrawerMaterialThickness) + D(sizes.DrawerEndLength) -
-                                         2 * D(c.DovetailDepth));
+                                         2 * D(c.DovetailDepth), sizes.NotFinite);
         sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) -
-                                        D(c.DrawerBottomThickness));
+                                        D(c.DrawerBottomThickness), sizes.NotFinite);
     }
     if (sink) sizes.DrawerSideHeight = 0.0f;
 
     if (IsYes(c.BaseShelves)) {
         sizes.ShelfCount = ShelfCountFor(doorOpening, c.ShelfSpacing);
         // The back thickness is subtracted whatever the back construction.
-        sizes.ShelfDepth = Stored(D(c.CabinetDepth) - D(c.BackThickness) - D(c.ShelfFrontClearance));
-        sizes.ShelfLength = Stored(D(sizes.InsideWidth) - D(c.ShelfClipClearance));
+        sizes.ShelfDepth = Stored(D(c.CabinetDepth) - D(c.BackThickness) - D(c.ShelfFrontClearance), sizes.NotFinite);
+        sizes.ShelfLength = Stored(D(sizes.InsideWidth) - D(c.ShelfClipClearance), sizes.NotFinite);
     }
 
     // Edging. Every value reduced here was set afresh above, so a second run
     // gives the same sizes.
-    cabinet.DoorHeight = Stored(D(cabinet.DoorHeight) - 2 * D(c.DoorEdging));
-    cabinet.DoorWidth = Stored(D(cabinet.DoorWidth) - 2 * D(c.DoorEdging));
-    cabinet.FrontHeight = Stored(D(cabinet.FrontHeight) - 2 * D(c.FrontEdging));
-    cabinet.FrontWidth = Stored(D(cabinet.FrontWidth) - 2 * D(c.FrontEdging));
-    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging));
-    sizes.FloorWidth = Stored(D(sizes.FloorWidth) - D(c.BoxEdging));
-    if (sink) sizes.TopSupportLength = Stored(D(sizes.TopSupportLength) - D(c.BoxEdging));
+    cabinet.DoorHeight = Stored(D(cabinet.DoorHeight) - 2 * D(c.DoorEdging), sizes.NotFinite);
+    cabinet.DoorWidth = Stored(D(cabinet.DoorWidth) - 2 * D(c.DoorEdging), sizes.NotFinite);
+    cabinet.FrontHeight = Stored(D(cabinet.FrontHeight) - 2 * D(c.FrontEdging), sizes.NotFinite);
+    cabinet.FrontWidth = Stored(D(cabinet.FrontWidth) - 2 * D(c.FrontEdging), sizes.NotFinite);
+    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging), sizes.NotFinite);
+    sizes.FloorWidth = Stored(D(sizes.FloorWidth) - D(c.BoxEdging), sizes.NotFinite);
+    if (sink) sizes.TopSupportLength = Stored(D(sizes.TopSupportLength) - D(c.BoxEdging), sizes.NotFinite);
 }
 
 }  // namespace trevano

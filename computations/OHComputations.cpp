@@ -26,54 +26,54 @@ void OHComputations(CabinetRecord& cabinet, PartSizes& sizes) {
 
     ClearComputedDims(sizes);
 
-    sizes.EndLength = Stored(c.OHCabinetHeight);
-    sizes.OHInsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.OHEndThickness));
-    sizes.FixedShelfDepth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
+    sizes.EndLength = Stored(c.OHCabinetHeight, sizes.NotFinite);
+    sizes.OHInsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.OHEndThickness), sizes.NotFinite);
+    sizes.FixedShelfDepth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
 
     // Back construction.
     if (c.OHBackThickness > 0 && c.OHBackConstruction == 1) {
         // Overlay back, over the back edges of the box.
-        sizes.BackHeight = Stored(c.OHCabinetHeight);
-        sizes.BackWidth = Stored(c.CabinetLength);
-        sizes.EndWidth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
+        sizes.BackHeight = Stored(c.OHCabinetHeight, sizes.NotFinite);
+        sizes.BackWidth = Stored(c.CabinetLength, sizes.NotFinite);
+        sizes.EndWidth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
         sizes.OHBottomDepth = sizes.EndWidth;
         sizes.OHTopDepth = sizes.EndWidth;
     } else if (c.OHBackThickness > 0) {
         // Inset back, in rabbets of the ends and the two nailers; a rabbet as
         // deep as its part is thick is no rabbet.
         if (c.OHEndDado < c.OHEndThickness) {
-            sizes.EndWidth = Stored(c.OHCabinetDepth);
+            sizes.EndWidth = Stored(c.OHCabinetDepth, sizes.NotFinite);
             sizes.BackWidth =
-                Stored(D(c.CabinetLength) - 2 * D(c.OHEndThickness) + 2 * D(c.OHEndDado));
+                Stored(D(c.CabinetLength) - 2 * D(c.OHEndThickness) + 2 * D(c.OHEndDado), sizes.NotFinite);
         } else {
-            sizes.EndWidth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
-            sizes.BackWidth = Stored(c.CabinetLength);
+            sizes.EndWidth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
+            sizes.BackWidth = Stored(c.CabinetLength, sizes.NotFinite);
         }
         // The two nailer sums are only compared, never stored: rounded to
         // single as they are, so a sum beyond the range of a single is
         // greater than any rabbet.
         const float lowerNailerAndBottom = static_cast<float>(D(c.OHLowerNailerHeight) + D(c.OHBottomThickness));
         if (lowerNailerAndBottom > c.OHLowerNailerDado) {
-            sizes.OHBottomDepth = Stored(c.OHCabinetDepth);
+            sizes.OHBottomDepth = Stored(c.OHCabinetDepth, sizes.NotFinite);
             sizes.BackHeight = Stored(D(c.OHCabinetHeight) - D(c.OHBottomThickness) - D(c.OHTopThickness) -
                                       D(c.OHLowerNailerHeight) - D(c.OHUpperNailerHeight) +
-                                      D(c.OHLowerNailerDado) + D(c.OHUpperNailerDado));
+                                      D(c.OHLowerNailerDado) + D(c.OHUpperNailerDado), sizes.NotFinite);
         } else {
-            sizes.OHBottomDepth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
+            sizes.OHBottomDepth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
             sizes.BackHeight = Stored(D(c.OHCabinetHeight) - D(c.OHTopThickness) - D(c.OHUpperNailerHeight) +
-                                      D(c.OHLowerNailerDado));
+                                      D(c.OHLowerNailerDado), sizes.NotFinite);
         }
         const float upperNailerAndTop = static_cast<float>(D(c.OHUpperNailerHeight) + D(c.OHTopThickness));
         if (upperNailerAndTop > c.OHUpperNailerDado) {
-            sizes.OHTopDepth = Stored(c.OHCabinetDepth);
+            sizes.OHTopDepth = Stored(c.OHCabinetDepth, sizes.NotFinite);
         } else {
-            sizes.OHTopDepth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
+            sizes.OHTopDepth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
             sizes.BackHeight = Stored(D(c.OHTopThickness) + D(c.OHCabinetHeight) + D(c.OHUpperNailerHeight) -
-                                      D(c.OHUpperNailerDado));
+                                      D(c.OHUpperNailerDado), sizes.NotFinite);
         }
     } else {
         // No back: ends, top, bottom and fixed shelf take the full depth.
-        sizes.EndWidth = Stored(c.OHCabinetDepth);
+        sizes.EndWidth = Stored(c.OHCabinetDepth, sizes.NotFinite);
         sizes.OHBottomDepth = sizes.EndWidth;
         sizes.OHTopDepth = sizes.EndWidth;
         sizes.FixedShelfDepth = sizes.EndWidth;
@@ -83,31 +83,32 @@ void OHComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     // the microwave opening.
     const float doorOpening =
         microwave ? Stored(D(c.OHCabinetHeight) - 2 * D(c.OHBottomThickness) - D(c.OHTopThickness) -
-                           D(c.MicrowaveOpening))
-                  : Stored(D(c.OHCabinetHeight) - D(c.OHBottomThickness) - D(c.OHTopThickness));
-    cabinet.DoorHeight = Stored(D(c.OHDoorOverlayTop) + D(c.OHDoorOverlayBottom) + D(doorOpening));
+                           D(c.MicrowaveOpening), sizes.NotFinite)
+                  : Stored(D(c.OHCabinetHeight) - D(c.OHBottomThickness) - D(c.OHTopThickness), sizes.NotFinite);
+    cabinet.DoorHeight = Stored(D(c.OHDoorOverlayTop) + D(c.OHDoorOverlayBottom) + D(doorOpening), sizes.NotFinite);
 
     // One door covers the opening between the ends plus the overlay at each
     // end; a pair shares that width less the gap between them.
     const D faceWidth = D(c.CabinetLength) - 2 * D(c.OHEndThickness) + 2 * D(c.OHDoorOverlayEnds);
-    cabinet.DoorWidth = oneDoor ? Stored(faceWidth) : Stored((faceWidth - D(c.OHDoubleDoorSpacing)) / 2);
+    cabinet.DoorWidth = oneDoor ? Stored(faceWidth, sizes.NotFinite)
+                                : Stored((faceWidth - D(c.OHDoubleDoorSpacing)) / 2, sizes.NotFinite);
 
     // Adjustable shelves: only the door opening counts.
     if (IsYes(c.OHShelves) && doorOpening > c.ShelfMaxOpening) {
         sizes.ShelfCount = ShelfCountFor(doorOpening, c.ShelfSpacing);
         sizes.ShelfDepth =
-            Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness) - D(c.OHShelfFrontClearance));
-        sizes.ShelfLength = Stored(D(sizes.OHInsideWidth) - D(c.ShelfClipClearance));
+            Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness) - D(c.OHShelfFrontClearance), sizes.NotFinite);
+        sizes.ShelfLength = Stored(D(sizes.OHInsideWidth) - D(c.ShelfClipClearance), sizes.NotFinite);
     }
 
     // Edging, last. Every value reduced here was set afresh above, so a
     // second run gives the same sizes.
-    cabinet.DoorHeight = Stored(D(cabinet.DoorHeight) - 2 * D(c.DoorEdging));
-    cabinet.DoorWidth = Stored(D(cabinet.DoorWidth) - 2 * D(c.DoorEdging));
-    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging));
-    sizes.OHBottomDepth = Stored(D(sizes.OHBottomDepth) - D(c.BoxEdging));
-    sizes.OHTopDepth = Stored(D(sizes.OHTopDepth) - D(c.BoxEdging));
-    sizes.FixedShelfDepth = Stored(D(sizes.FixedShelfDepth) - D(c.BoxEdging));
+    cabinet.DoorHeight = Stored(D(cabinet.DoorHeight) - 2 * D(c.DoorEdging), sizes.NotFinite);
+    cabinet.DoorWidth = Stored(D(cabinet.DoorWidth) - 2 * D(c.DoorEdging), sizes.NotFinite);
+    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging), sizes.NotFinite);
+    sizes.OHBottomDepth = Stored(D(sizes.OHBottomDepth) - D(c.BoxEdging), sizes.NotFinite);
+    sizes.OHTopDepth = Stored(D(sizes.OHTopDepth) - D(c.BoxEdging), sizes.NotFinite);
+    sizes.FixedShelfDepth = Stored(D(sizes.FixedShelfDepth) - D(c.BoxEdging), sizes.NotFinite);
 }
 
 }  // namespace trevano

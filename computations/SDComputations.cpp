@@ -22,11 +22,11 @@ void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
 
     ClearComputedDims(sizes);
 
-    cabinet.FrontWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness) + 2 * D(c.DoorOverlayEnds));
-    sizes.DrawerSideLength = Stored(c.DrawerBoxDepth);
-    sizes.DrawerBottomLength = Stored(c.DrawerBoxDepth);
-    sizes.EndLength = Stored(c.CabinetHeight);
-    sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness));
+    cabinet.FrontWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness) + 2 * D(c.DoorOverlayEnds), sizes.NotFinite);
+    sizes.DrawerSideLength = Stored(c.DrawerBoxDepth, sizes.NotFinite);
+    sizes.DrawerBottomLength = Stored(c.DrawerBoxDepth, sizes.NotFinite);
+    sizes.EndLength = Stored(c.CabinetHeight, sizes.NotFinite);
+    sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness), sizes.NotFinite);
     sizes.TopSupportLength = sizes.InsideWidth;
 
     BaseBoxEndsFloorAndBack(c, sizes);
@@ -34,23 +34,23 @@ void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     // Drawer box ends and bottoms.
     sizes.DrawerEndLength = Stored(D(sizes.InsideWidth) -
                                    (2 * D(c.DrawerMaterialThickness) + D(c.DrawerSideClearance)) +
-                                   2 * D(c.DovetailDepth));
+                                   2 * D(c.DovetailDepth), sizes.NotFinite);
     // From the top of the floor to the underside of the top rail.
     const float insideHeight =
-        Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.TopRailHeight) - D(c.FloorThickness));
-    const float dadoAllowance = Stored(2 * D(c.DrawerDadoDepth));
+        Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.TopRailHeight) - D(c.FloorThickness), sizes.NotFinite);
+    const float dadoAllowance = Stored(2 * D(c.DrawerDadoDepth), sizes.NotFinite);
     const bool bottomInDado = c.DrawerBoxConstruction == 2;
     if (bottomInDado) {
         // The bottom sits in a dado of the box pieces, a little narrower than
         // the box: 0.8 mm, or 1/32 inch.
         const D allowance = c.Units[0] == 'M' ? 0.8 : 0.03125;
         sizes.DrawerBottomWidth = Stored(D(sizes.DrawerEndLength) - 2 * D(c.DovetailDepth) - allowance +
-                                         D(dadoAllowance));
+                                         D(dadoAllowance), sizes.NotFinite);
         sizes.DrawerBottomLength = Stored(D(sizes.DrawerSideLength) - 2 * D(c.DrawerMaterialThickness) +
-                                          D(dadoAllowance));
+                                          D(dadoAllowance), sizes.NotFinite);
     } else {
         sizes.DrawerBottomWidth = Stored(2 * D(c.DrawerMaterialThickness) + D(sizes.DrawerEndLength) -
-                                         2 * D(c.DovetailDepth));
+                                         2 * D(c.DovetailDepth), sizes.NotFinite);
     }
     // A bottom under the box takes its thickness out of the box height.
     const D x = bottomInDado ? 0.0 : D(c.DrawerBottomThickness);
@@ -69,14 +69,14 @@ void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     // Drawer box heights, by the openings given.
     if (c.BottomOpeningHeight == 0 && c.DrawerOpeningHeight > 0) {
         // A top drawer over n drawers of equal front height.
-        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x);
+        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x, sizes.NotFinite);
         cabinet.FrontHeight =
-            Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop));
+            Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop), sizes.NotFinite);
         topFront = true;
         if (remaining) {
             cabinet.MiddleFrontHeight = Stored((D(c.DoorOverlayBottom) + t + D(c.FrontOverlayTop) -
                                                 D(cabinet.FrontHeight) - n * D(c.DoubleDoorSpacing)) /
-                                               n);
+                                               n, sizes.NotFinite);
             middleFronts = true;
         }
     } else if (c.BottomOpeningHeight > 0) {
@@ -87,22 +87,23 @@ void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
             if (n - 1 > 0)
                 sizes.MiddleDrawerSideHeight =
                     Stored((t - (D(c.BottomOpeningHeight) + (n - 1) * D(c.RailHeight))) / (n - 1) -
-                           D(c.DrawerHeightClearance) - x);
+                           D(c.DrawerHeightClearance) - x, sizes.NotFinite);
         } else {
-            sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x);
+            sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x, sizes.NotFinite);
             if (n - 1 > 0)
                 sizes.MiddleDrawerSideHeight =
                     Stored((t - (n * D(c.RailHeight) + D(c.DrawerOpeningHeight) + D(c.BottomOpeningHeight))) /
                                (n - 1) -
-                           D(c.DrawerHeightClearance) - x);
+                           D(c.DrawerHeightClearance) - x, sizes.NotFinite);
         }
         if (remaining)
             sizes.BottomDrawerSideHeight =
-                Stored(D(c.BottomOpeningHeight) - D(c.DrawerHeightClearance) - x);
+                Stored(D(c.BottomOpeningHeight) - D(c.DrawerHeightClearance) - x, sizes.NotFinite);
     } else if (c.BottomOpeningHeight == 0 && c.DrawerOpeningHeight == 0 && remaining) {
         // n drawers of equal front height.
-        cabinet.MiddleFrontHeight = Stored(
-            (D(c.DoorOverlayBottom) + t + D(c.FrontOverlayTop) - (n - 1) * D(c.DoubleDoorSpacing)) / n);
+        cabinet.MiddleFrontHeight =
+            Stored((D(c.DoorOverlayBottom) + t + D(c.FrontOverlayTop) - (n - 1) * D(c.DoubleDoorSpacing)) / n,
+                   sizes.NotFinite);
         middleFronts = true;
     }
     if (middleFronts) {
@@ -110,38 +111,38 @@ void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
         // box is lower than a middle box by the difference of the overlays.
         sizes.MiddleDrawerSideHeight =
             Stored(D(cabinet.MiddleFrontHeight) - x - D(c.FrontOverlayBottom) - D(c.FrontOverlayTop) -
-                   D(c.DrawerHeightClearance));
+                   D(c.DrawerHeightClearance), sizes.NotFinite);
         sizes.BottomDrawerSideHeight =
-            Stored(D(sizes.MiddleDrawerSideHeight) - D(c.DoorOverlayBottom) + D(c.FrontOverlayBottom));
+            Stored(D(sizes.MiddleDrawerSideHeight) - D(c.DoorOverlayBottom) + D(c.FrontOverlayBottom), sizes.NotFinite);
     }
 
     // Fronts from the boxes.
     if (sizes.DrawerSideHeight > 0) {
         cabinet.FrontHeight =
-            Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop));
+            Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop), sizes.NotFinite);
         topFront = true;
     }
     if (sizes.MiddleDrawerSideHeight > 0) {
         cabinet.MiddleFrontHeight = Stored(x + D(c.DrawerHeightClearance) + D(sizes.MiddleDrawerSideHeight) +
-                                           D(c.FrontOverlayBottom) + D(c.FrontOverlayTop));
+                                           D(c.FrontOverlayBottom) + D(c.FrontOverlayTop), sizes.NotFinite);
         middleFronts = true;
     }
     if (sizes.BottomDrawerSideHeight > 0) {
         cabinet.BottomFrontHeight = Stored(x + D(sizes.BottomDrawerSideHeight) + D(c.DrawerHeightClearance) +
-                                           D(c.DoorOverlayBottom) + D(c.FrontOverlayTop));
+                                           D(c.DoorOverlayBottom) + D(c.FrontOverlayTop), sizes.NotFinite);
         bottomFront = true;
     }
 
     // Front edging, on the fronts of this run only.
     const D edging = 2 * D(c.FrontEdging);
-    cabinet.FrontHeight = topFront ? Stored(D(cabinet.FrontHeight) - edging) : 0.0f;
-    cabinet.MiddleFrontHeight = middleFronts ? Stored(D(cabinet.MiddleFrontHeight) - edging) : 0.0f;
-    cabinet.BottomFrontHeight = bottomFront ? Stored(D(cabinet.BottomFrontHeight) - edging) : 0.0f;
-    cabinet.FrontWidth = Stored(D(cabinet.FrontWidth) - edging);
+    cabinet.FrontHeight = topFront ? Stored(D(cabinet.FrontHeight) - edging, sizes.NotFinite) : 0.0f;
+    cabinet.MiddleFrontHeight = middleFronts ? Stored(D(cabinet.MiddleFrontHeight) - edging, sizes.NotFinite) : 0.0f;
+    cabinet.BottomFrontHeight = bottomFront ? Stored(D(cabinet.BottomFrontHeight) - edging, sizes.NotFinite) : 0.0f;
+    cabinet.FrontWidth = Stored(D(cabinet.FrontWidth) - edging, sizes.NotFinite);
 
     // Box edging.
-    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging));
-    sizes.FloorWidth = Stored(D(sizes.FloorWidth) - D(c.BoxEdging));
+    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging), sizes.NotFinite);
+    sizes.FloorWidth = Stored(D(sizes.FloorWidth) - D(c.BoxEdging), sizes.NotFinite);
 }
 
 }  // namespace trevano

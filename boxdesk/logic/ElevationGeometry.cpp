@@ -10,6 +10,15 @@ bool HasPlace(const Stroke& s) {
     return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
 }
 
+bool HasPlace(const ExactStroke& s) {
+    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
+}
+
+Stroke InSingle(const ExactStroke& s) {
+    return {static_cast<float>(s.x1), static_cast<float>(s.y1), static_cast<float>(s.x2), static_cast<float>(s.y2),
+            s.colour};
+}
+
 bool IsMetric(const CabinetRecord& cabinet) { return cabinet.Units[0] == 'M'; }
 
 float DrawnHeight(const CabinetRecord& cabinet, InputScreenKind kind) {
@@ -50,15 +59,12 @@ namespace {
 
 class StrokeList {
 public:
-    explicit StrokeList(std::vector<Stroke>& out) : out_(out) {}
+    explicit StrokeList(std::vector<ExactStroke>& out) : out_(out) {}
     void colour(StrokeColour c) { colour_ = c; }
-    void add(double x1, double y1, double x2, double y2) {
-        out_.push_back(
-            {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), colour_});
-    }
+    void add(double x1, double y1, double x2, double y2) { out_.push_back({x1, y1, x2, y2, colour_}); }
 
 private:
-    std::vector<Stroke>& out_;
+    std::vector<ExactStroke>& out_;
     StrokeColour colour_ = StrokeColour::Black;
 };
 
@@ -200,8 +206,9 @@ void AddOverhead(StrokeList& s, const CabinetRecord& c, const ElevationFrame& f)
 
 }  // namespace
 
-std::vector<Stroke> ElevationStrokes(const CabinetRecord& cabinet, InputScreenKind kind, const ElevationFrame& frame) {
-    std::vector<Stroke> strokes;
+std::vector<ExactStroke> ExactElevationStrokes(const CabinetRecord& cabinet, InputScreenKind kind,
+                                               const ElevationFrame& frame) {
+    std::vector<ExactStroke> strokes;
     StrokeList list(strokes);
     switch (kind) {
     case InputScreenKind::Base:
@@ -214,6 +221,14 @@ std::vector<Stroke> ElevationStrokes(const CabinetRecord& cabinet, InputScreenKi
         AddOverhead(list, cabinet, frame);
         break;
     }
+    return strokes;
+}
+
+std::vector<Stroke> ElevationStrokes(const CabinetRecord& cabinet, InputScreenKind kind, const ElevationFrame& frame) {
+    const std::vector<ExactStroke> exact = ExactElevationStrokes(cabinet, kind, frame);
+    std::vector<Stroke> strokes;
+    strokes.reserve(exact.size());
+    for (const ExactStroke& s : exact) strokes.push_back(InSingle(s));
     return strokes;
 }
 

@@ -27,9 +27,22 @@ struct Stroke {
     friend bool operator==(const Stroke&, const Stroke&) = default;
 };
 
-// Whether every coordinate is a finite number: a stroke of a damaged record
-// that is not has no place on a picture or a page and is left out there.
+// The same stroke as computed, in double precision. The printed page places
+// its strokes from these: a cabinet beyond the range of a single still has
+// a place on the page once the page's scale is reduced to fit it.
+struct ExactStroke {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    StrokeColour colour = StrokeColour::Black;
+};
+
+// Whether every coordinate is a finite number. A stroke of a damaged record
+// that is not has no place: the picture leaves it out, the printed page is
+// not printed at all.
 bool HasPlace(const Stroke& stroke);
+bool HasPlace(const ExactStroke& stroke);
+// The coordinates rounded to single precision, as the line operation takes
+// them.
+Stroke InSingle(const ExactStroke& stroke);
 
 // The scale, in drawing units per unit of the cabinet's dimensions (per inch,
 // or per millimetre for units "M"), and the point the outline is centred on.
@@ -58,6 +71,9 @@ ElevationOutline OutlineOf(const CabinetRecord& cabinet, InputScreenKind kind, c
 
 // Every stroke of the cabinet's front, in drawing order. A stack of drawers
 // reads the middle-front height that its computation stored in the record.
+std::vector<ExactStroke> ExactElevationStrokes(const CabinetRecord& cabinet, InputScreenKind kind,
+                                               const ElevationFrame& frame);
+// The same in single precision (InSingle), as the picture draws them.
 std::vector<Stroke> ElevationStrokes(const CabinetRecord& cabinet, InputScreenKind kind, const ElevationFrame& frame);
 
 // The elevation window's picture: six units to the inch (the picture's unit

@@ -4,6 +4,7 @@
 #include "common/CodePage.h"
 #include "common/TextRules.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace trevano {
@@ -20,7 +21,17 @@ public:
     void line(std::string_view label, std::string value) {
         lines_.push_back({{{kListingColumn, std::string(label) + value}}});
     }
-    void dimension(std::string_view label, float value) { line(label, FormatInchFraction(value)); }
+    // Whole parts beyond 16 bits are written with all their digits; a value
+    // whose whole part the inch fraction cannot write, or no number at all,
+    // cannot be listed.
+    void dimension(std::string_view label, float value) {
+        if (!IsInchFraction(value)) throw UnprintableElevation("listing value too large or not a number");
+        line(label, FormatInchFraction(value));
+    }
+    void decimal(std::string_view label, float value) {
+        if (!std::isfinite(value)) throw UnprintableElevation("listing value not a number");
+        line(label, DecimalText(value));
+    }
     void text(int column, std::string text) { lines_.push_back({{{column, std::move(text)}}}); }
     void empty() { lines_.push_back({}); }
 
@@ -72,7 +83,7 @@ void StackOfDrawersListing(Listing& l, const CabinetRecord& c) {
     l.text(17, "Additional Information:");
     l.empty();
     // The opening drawn for each middle drawer, as plain decimal text.
-    l.line("Remaining Drawer Opening(s) Height---: ", DecimalText(MiddleDrawerOpening(c)));
+    l.decimal("Remaining Drawer Opening(s) Height---: ", MiddleDrawerOpening(c));
     l.kickExtension(c);
     l.notes(c);
 }

@@ -6,6 +6,7 @@
 #include "ElevationGeometry.h"
 #include "common/CabinetRecord.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ struct PageTextLine {
     friend bool operator==(const PageTextLine&, const PageTextLine&) = default;
 };
 
+// A page that cannot be printed whole: a listing value that is no finite
+// number, or a dimension too large for an inch fraction (its whole part
+// beyond what the inch-fraction text writes in digits, as 1E+30), or a
+// stroke with no finite place. The print fails as any printer failure does:
+// the printer error, and no page.
+struct UnprintableElevation : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws UnprintableElevation for a value it cannot list.
 std::vector<PageTextLine> ElevationListing(const CabinetRecord& cabinet, InputScreenKind kind);
 
 }  // namespace trevano

@@ -26,15 +26,15 @@ struct Reach {
     double upDown = 0;
 };
 
-Reach ReachOf(const std::vector<Stroke>& strokes, const ElevationFrame& frame) {
+Reach ReachOf(const std::vector<ExactStroke>& strokes, const ElevationFrame& frame) {
     Reach reach;
-    auto take = [&](float x, float y) {
+    auto take = [&](double x, double y) {
         const double across = std::fabs(x - frame.centreX);
         const double upDown = std::fabs(y - frame.centreY);
         if (std::isfinite(across)) reach.across = std::max(reach.across, across);
         if (std::isfinite(upDown)) reach.upDown = std::max(reach.upDown, upDown);
     };
-    for (const Stroke& s : strokes) {
+    for (const ExactStroke& s : strokes) {
         take(s.x1, s.y1);
         take(s.x2, s.y2);
     }
@@ -70,7 +70,7 @@ ElevationFrame PrintedElevationFrame(const CabinetRecord& cabinet, InputScreenKi
     const double roomAcross = area.width / 2;
     const double roomUpDown = frame.centreY - kHeadingLines * area.lineHeight;
     if (!(roomAcross > 0) || !(roomUpDown > 0)) return frame;
-    const Reach reach = ReachOf(ElevationStrokes(cabinet, kind, frame), frame);
+    const Reach reach = ReachOf(ExactElevationStrokes(cabinet, kind, frame), frame);
     double factor = 1;
     if (reach.across > roomAcross) factor = std::min(factor, roomAcross / reach.across);
     if (reach.upDown > roomUpDown) factor = std::min(factor, roomUpDown / reach.upDown);
@@ -102,8 +102,11 @@ std::vector<PageOp> ElevationPage(const CabinetRecord& cabinet, std::string_view
     const ElevationFrame frame = PrintedElevationFrame(cabinet, kind, area);
     page.emplace_back(PageMove{0, area.height * 2 / 3});
     for (PageTextLine& line : ElevationListing(cabinet, kind)) page.emplace_back(std::move(line));
-    for (Stroke stroke : ElevationStrokes(cabinet, kind, frame)) {
-        if (!HasPlace(stroke)) continue;
+    // Every stroke needs a finite place: one without (a damaged record) is
+    // no page at all rather than a page with a part missing.
+    for (const ExactStroke& exact : ExactElevationStrokes(cabinet, kind, frame)) {
+        Stroke stroke = InSingle(exact);
+        if (!HasPlace(exact) || !HasPlace(stroke)) throw UnprintableElevation("stroke without a finite place");
         stroke.colour = StrokeColour::Black;
         page.emplace_back(stroke);
     }

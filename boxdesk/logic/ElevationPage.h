@@ -50,12 +50,17 @@ using PageOp = std::variant<PageFont, PageTextLine, PageMove, PageStrokeWidth, S
 // Twelve inches of cabinet to one inch of paper, the printable width taken
 // as 8.125 inches (a metric cabinet's millimetres turned into inches first);
 // then the reductions for large cabinets (see the definition). The outline
-// is centred across the page and on its upper two thirds.
+// is centred across the page and on its upper two thirds. The strokes are
+// measured in double precision, so a cabinet beyond a single's range is
+// reduced like any other.
 ElevationFrame PrintedElevationFrame(const CabinetRecord& cabinet, InputScreenKind kind, const PrintArea& area);
 
 // The whole page for the cabinet, of the kind chosen by its orientation and
 // type. date is the date caption of the elevation window; fontName the cut
-// list's font name. The document ends after the last operation.
+// list's font name. The document ends after the last operation. Every
+// stroke lies on the printable area. A page that cannot be printed whole
+// (UnprintableElevation, ElevationListing.h) is thrown before any operation
+// is made: nothing of it reaches a printer.
 std::vector<PageOp> ElevationPage(const CabinetRecord& cabinet, std::string_view date, std::string_view fontName,
                                   const PrintArea& area);
 

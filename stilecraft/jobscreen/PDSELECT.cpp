@@ -10,6 +10,7 @@
 #include "platform/TextLists.h"
 #include "stilecraft/kit/StilecraftApp.h"
 #include "stilecraft/kit/StilecraftStrip.h"
+#include "stilecraft/partslists/MasterPartsList.h"
 #include "stilecraft/process/ProcessJob.h"
 
 namespace trevano {
@@ -202,14 +203,15 @@ void PDSELECT::PROCESS_Click() {
         app_.services.paths.existingFile(FromUtf8(stilecraft::kPanelDoorStandardsFileName)).toStdString();
     const stilecraft::PanelDoorStandardsRead read = stilecraft::ReadPanelDoorStandardsFile(standardsPath);
     if (read.status == RecordFileStatus::Unreadable) {
-        app_.services.messages.exclamation(FromUtf8(stilecraft::kStandardsUnreadableMessage), FromUtf8(kEmptyJobTitle));
+        app_.services.messages.exclamation(FromUtf8(stilecraft::kStandardsUnreadableMessage),
+                                           FromUtf8(stilecraft::kStandardsUnreadableTitle));
         picker->TOPROCESS->setFocus(Qt::OtherFocusReason);
         return;
     }
     app_.state.StandardsRecord = read.standards;
     app_.state.Working = read.standards;
     const stilecraft::JobOptions options{DOOROPT2->value(), DRWFRNTOPT2->value(), AUTOOPT->value()};
-    app_.state.Job = stilecraft::ProcessJob(entries, read.standards, options);
+    app_.state.Job = stilecraft::ProcessJob(entries, read.standards, options, stilecraft::MasterListIsFinite);
     if (!app_.state.Job.leftOut.empty())
         app_.services.messages.exclamation(FromUtf8(UnreadableFilesMessage(app_.state.Job.leftOut)),
                                            FromUtf8(kUnreadableFilesTitle));

@@ -29,4 +29,11 @@ std::vector<std::string> MasterSectionLines(const MasterLists& lists, const Styl
 std::vector<std::string> SquareFootTotalLines(const MasterLists& lists, const StyleFlags& styles,
                                               const PanelDoorStandards& standards);
 
+// Whether every quantity, size and square-foot sum of the job's master list
+// is a finite number. Each cabinet's own parts are finite once PROCESS has
+// read and computed it; the job's sums may still overflow (counts added
+// across cabinets, square inches of parts beyond a single's range): PROCESS
+// leaves out the cabinets that make them so.
+bool MasterListIsFinite(const ProcessedJob& job);
+
 }  // namespace trevano::stilecraft

@@ -11,8 +11,9 @@ namespace trevano::stilecraft {
 
 // Fills doors and fronts (every cell not computed is 0). A stack of drawers
 // has no doors; slab style leaves its kind at 0; an extra-door entry with no
-// doors (fronts) leaves that kind at 0.
-void ComputeCabinetParts(const CabInfoRow& info, const CabSizesRow& sizes, const PanelDoorStandards& standards,
+// doors (fronts) leaves that kind at 0. False when a part's size or count was
+// no finite single (stored as 0): the cabinet cannot be listed.
+bool ComputeCabinetParts(const CabInfoRow& info, const CabSizesRow& sizes, const PanelDoorStandards& standards,
                          const StyleFlags& styles, DoorPartsRow& doors, FrontPartsRow& fronts);
 
 }  // namespace trevano::stilecraft

@@ -24,11 +24,24 @@ struct GroupInputs {
 
 // Automatic centre parts off. A construction code that is neither 'R' nor
 // 'S' leaves the stile and rail lengths at 0.
-PartGroup PlainRule(const GroupInputs& g);
+PartGroup PlainRule(const GroupInputs& g, bool& notFinite);
 
 // Centre stiles across a group wider than MaxW and centre rails down one
 // taller than MaxH (both tests strict), the panels divided accordingly. A
 // code other than 'R' builds the group as 'S'. MaxW and MaxH are above 0.
-PartGroup AutomaticRule(const GroupInputs& g);
+PartGroup AutomaticRule(const GroupInputs& g, bool& notFinite);
+
+// In both rules a cell whose value is no finite single (a size or a count
+// beyond a single's range: a maximum size so small that the splits overflow)
+// is stored as 0 and sets notFinite; PROCESS then leaves the cabinet out.
+// Without the note:
+inline PartGroup PlainRule(const GroupInputs& g) {
+    bool notFinite = false;
+    return PlainRule(g, notFinite);
+}
+inline PartGroup AutomaticRule(const GroupInputs& g) {
+    bool notFinite = false;
+    return AutomaticRule(g, notFinite);
+}
 
 }  // namespace trevano::stilecraft

@@ -4,6 +4,8 @@
 #include "common/FileStart.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace trevano::stilecraft {
@@ -20,6 +22,11 @@ constexpr std::pair<std::size_t, float S::*> kWidths[] = {
 };
 constexpr std::pair<std::size_t, char S::*> kCodes[] = {
     {20, &S::DoorConstruction}, {41, &S::FrontConstruction}, {66, &S::Units}};
+
+bool SizesAreFinite(const PanelDoorStandards& s) {
+    return std::all_of(std::begin(kWidths), std::end(kWidths),
+                       [&s](const auto& width) { return std::isfinite(s.*width.second); });
+}
 
 }  // namespace
 
@@ -55,11 +62,20 @@ bool WritePanelDoorStandardsFile(const std::filesystem::path& path, const PanelD
 }
 
 PanelDoorStandardsRead ReadPanelDoorStandardsFile(const std::filesystem::path& path) {
-    PanelDoorStandardsBytes bytes{};  // past the end of a short file: zeros
+    PanelDoorStandardsBytes bytes{};  // an empty file: zeros
     const FileStartRead read = ReadFileStart(path, bytes);
     PanelDoorStandardsRead result;
     result.status = read.status;
-    if (read.status == RecordFileStatus::Ok) result.standards = DecodePanelDoorStandards(bytes);
+    if (read.status != RecordFileStatus::Ok) return result;
+    // A file cut short, or one with a value that is no number, is damaged:
+    // read as zeros, it would turn every door into a slab unremarked.
+    const PanelDoorStandards standards = DecodePanelDoorStandards(bytes);
+    const bool cutShort = read.size > 0 && read.size < bytes.size();
+    if (cutShort || !SizesAreFinite(standards)) {
+        result.status = RecordFileStatus::Unreadable;
+        return result;
+    }
+    result.standards = standards;
     return result;
 }
 

@@ -78,9 +78,10 @@ struct PanelDoorStandardsRead {
     PanelDoorStandards standards;  // zeros when missing or unreadable
 };
 // Reads record 1 of the file. Never creates it: a missing file, like an
-// empty one, reads as zeros (every width 0, the codes '\0'), and a short one
-// as zeros past its end. Unreadable (a folder, no permission) also gives
-// zeros; the caller says so.
+// empty one, reads as zeros (every width 0, the codes '\0'). Unreadable (a
+// folder, no permission, a file shorter than its record but not empty, or
+// one holding a value that is no finite number) also gives zeros; the
+// caller says so.
 PanelDoorStandardsRead ReadPanelDoorStandardsFile(const std::filesystem::path& path);
 
 // Writes record 1 through the safe writer: a new file is exactly 67 bytes;

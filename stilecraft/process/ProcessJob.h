@@ -7,9 +7,9 @@
 //   1. JobListIsEmpty(entries) (common/JobFiles.h): show kEmptyJobMessage
 //      with kEmptyJobTitle and stop;
 //   2. ReadPanelDoorStandardsFile(programFolder / kPanelDoorStandardsFileName);
-//      when it is Unreadable, show kStandardsUnreadableMessage (title
-//      "DATA ERROR") and stop;
-//   3. ProcessJob(entries, standards, options);
+//      when it is Unreadable (a damaged file too), show
+//      kStandardsUnreadableMessage titled kStandardsUnreadableTitle and stop;
+//   3. ProcessJob(entries, standards, options, MasterListIsFinite);
 //   4. when leftOut is not empty, UnreadableFilesMessage(leftOut)
 //      (common/JobFiles.h) with kUnreadableFilesTitle, before the list
 //      appears; then the per-cabinet list.
@@ -20,6 +20,7 @@
 #include "JobTables.h"
 #include "PanelDoorStandards.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,14 @@ namespace trevano::stilecraft {
 
 inline constexpr std::string_view kStandardsUnreadableMessage =
     "THE PANEL DOOR STANDARDS FILE PDSTDS.DAT COULD NOT BE READ.";
+inline constexpr std::string_view kStandardsUnreadableTitle = "DATA ERROR";
+
+// The single-precision fields of a saved cabinet that PROCESS uses: the
+// opening heights of a stack of drawers and the door and front sizes.
+inline constexpr CabinetSingleField kCabinetFieldsUsed[] = {
+    &CabinetRecord::DrawerOpeningHeight, &CabinetRecord::BottomOpeningHeight, &CabinetRecord::DoorHeight,
+    &CabinetRecord::DoorWidth,           &CabinetRecord::FrontHeight,         &CabinetRecord::MiddleFrontHeight,
+    &CabinetRecord::BottomFrontHeight,   &CabinetRecord::FrontWidth};
 
 struct ProcessedJob {
     PanelDoorStandards standards;  // the working values of this run
@@ -36,15 +45,24 @@ struct ProcessedJob {
     std::vector<std::string> leftOut;  // the entries (trimmed) not read, in list order
 };
 
+// Whether the lists built from a job show only finite values
+// (MasterListIsFinite of the parts lists).
+using JobListCheck = std::function<bool(const ProcessedJob&)>;
+
 // Each entry is a full path, opened as listed; its ending (".CBE" or
 // ".CDD") is tested without regard to case. An entry with another ending,
-// a file that cannot be read as its record, and a stack of drawers with no
-// remaining drawer keep an empty row and are named in leftOut.
+// a file that cannot be read as its record, a damaged one (a used size that
+// is no finite number), a stack of drawers with no remaining drawer, and a
+// cabinet whose parts would not be finite keep an empty row and are named in
+// leftOut, in list order. With listIsFinite, a cabinet that would make a
+// value of the job's lists not finite (a sum over the cabinets kept before
+// it) is left out and named too.
 ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
-                        const JobOptions& options);
+                        const JobOptions& options, const JobListCheck& listIsFinite = {});
 
 // The parts loop of ProcessJob: the frame-and-panel parts of every row read,
-// with the job's standards and styles.
+// with the job's standards and styles; a row whose parts are not finite is
+// left out (Read false, the row emptied).
 void ComputeJobParts(ProcessedJob& job);
 
 }  // namespace trevano::stilecraft

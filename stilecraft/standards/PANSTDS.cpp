@@ -179,9 +179,11 @@ QLineEdit* PANSTDS::box(const char* name) const { return findChild<QLineEdit*>(Q
 void PANSTDS::readFile(bool intoWorkingValues) {
     const QString path = app_.services.paths.existingFile(Text(stilecraft::kPanelDoorStandardsFileName));
     const stilecraft::PanelDoorStandardsRead read = stilecraft::ReadPanelDoorStandardsFile(path.toStdString());
-    // A file that cannot be read shows as zeros, and says so once.
+    // A file that cannot be read (or a damaged one) shows as zeros, and says
+    // so once, as PROCESS says it.
     if (read.status == RecordFileStatus::Unreadable && !intoWorkingValues)
-        app_.services.messages.exclamation(Text(stilecraft::kStandardsUnreadableMessage));
+        app_.services.messages.exclamation(Text(stilecraft::kStandardsUnreadableMessage),
+                                           Text(stilecraft::kStandardsUnreadableTitle));
     app_.state.StandardsRecord = read.standards;
     if (intoWorkingValues) app_.state.Working = read.standards;
 }

@@ -33,16 +33,21 @@ void AddKindLines(std::vector<std::string>& lines, const BoxPartLists& lists, st
     }
 }
 
+// The base Shelves kind's square inches: its decimal texts summed in double
+// precision.
+double BaseShelvesSquareInches(const BoxPartLists& lists) {
+    double sum = 0;
+    for (const RowValues& row : ValuesOf(lists, kBaseShelvesKind)) sum += row.quantity * row.first * row.second;
+    return sum;
+}
+
 void AddKindTotal(std::vector<std::string>& lines, const BoxPartLists& lists, std::size_t k) {
     const BoxPartKind& kind = kBoxPartKinds[k];
     if (k != kBaseShelvesKind) {
         AddSquareFeetLine(lines, lists.lists[k].rows(), kind.rounding, kind.label);
         return;
     }
-    // The decimal texts are summed in double precision.
-    double sum = 0;
-    for (const RowValues& row : ValuesOf(lists, k)) sum += row.quantity * row.first * row.second;
-    const double total = SquareFeetTotal(sum);
+    const double total = SquareFeetTotal(BaseShelvesSquareInches(lists));
     if (total > 0) lines.push_back(TotalLine(total, kind.label));
 }
 
@@ -82,6 +87,18 @@ std::vector<std::string> MPARTSLIST(JobTables& tables) {
     }
     AddBlankLines(lines, 3);
     return lines;
+}
+
+bool BoxPartsListIsFinite(const JobTables& tables) {
+    JobTables counted = tables;  // the collection counts the cabinets into the tables
+    const BoxPartLists lists = CollectBoxParts(counted);
+    for (std::size_t k = 0; k < kBoxPartKindCount; ++k) {
+        if (k != kBaseShelvesKind && !SquareFeetAreFinite(lists.lists[k].rows(), kBoxPartKinds[k].rounding))
+            return false;
+    }
+    for (const RowValues& row : ValuesOf(lists, kBaseShelvesKind))
+        if (!std::isfinite(row.quantity) || !std::isfinite(row.first) || !std::isfinite(row.second)) return false;
+    return std::isfinite(BaseShelvesSquareInches(lists));
 }
 
 }  // namespace trevano::tallybook

@@ -14,4 +14,7 @@ namespace trevano::tallybook {
 // OverheadCount, which the print then reads for its section headings.
 std::vector<std::string> MPARTSLIST(JobTables& tables);
 
+// Whether every quantity, size and square-foot sum of the list is finite.
+bool BoxPartsListIsFinite(const JobTables& tables);
+
 }  // namespace trevano::tallybook

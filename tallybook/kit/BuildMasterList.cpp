@@ -18,4 +18,16 @@ std::vector<std::string> BuildMasterList(ListKind kind, JobTables& tables) {
     return {};
 }
 
+bool MasterListIsFinite(ListKind kind, const JobTables& tables) {
+    switch (kind) {
+    case ListKind::BoxParts:
+        return BoxPartsListIsFinite(tables);
+    case ListKind::DrawerBoxes:
+        return DrawerBoxListIsFinite(tables);
+    case ListKind::DoorsFronts:
+        return DoorsFrontsListIsFinite(tables);
+    }
+    return true;
+}
+
 }  // namespace trevano::tallybook

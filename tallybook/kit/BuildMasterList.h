@@ -13,4 +13,9 @@ namespace trevano::tallybook {
 
 std::vector<std::string> BuildMasterList(ListKind kind, JobTables& tables);
 
+// Whether the list of the kind, built from the tables, shows only finite
+// quantities, sizes and square feet: the check PRODUCE CUTLIST hands
+// ProcessJob, which leaves out the cabinets that would break it.
+bool MasterListIsFinite(ListKind kind, const JobTables& tables);
+
 }  // namespace trevano::tallybook

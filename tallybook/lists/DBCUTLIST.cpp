@@ -20,6 +20,10 @@ std::string BoxLine(const SizeRow<3>& row) {
     return line;
 }
 
+// Sides, ends and bottoms: each row's product rounded after each
+// multiplication.
+constexpr ProductRounding kRounding = ProductRounding::EachMultiplication;
+
 }  // namespace
 
 std::vector<std::string> DBCUTLIST(const JobTables& tables) {
@@ -41,11 +45,18 @@ std::vector<std::string> DBCUTLIST(const JobTables& tables) {
     AddBlankLines(lines, 2);
     // The underline is one sign shorter than the title.
     AddHeading(lines, 7, "TOTAL SQUARE FEET OF MATERIAL FOR DRAWER BOXES", 45);
-    AddSquareFeetLine(lines, lists.DrawerSideRows.rows(), ProductRounding::EachMultiplication, " Square Feet for SIDES");
-    AddSquareFeetLine(lines, lists.DrawerEndRows.rows(), ProductRounding::EachMultiplication, " Square Feet for ENDS");
-    AddSquareFeetLine(lines, lists.DrawerBottomRows.rows(), ProductRounding::EachMultiplication, " Square Feet for BOTTOMS");
+    AddSquareFeetLine(lines, lists.DrawerSideRows.rows(), kRounding, " Square Feet for SIDES");
+    AddSquareFeetLine(lines, lists.DrawerEndRows.rows(), kRounding, " Square Feet for ENDS");
+    AddSquareFeetLine(lines, lists.DrawerBottomRows.rows(), kRounding, " Square Feet for BOTTOMS");
     AddBlankLines(lines, 2);
     return lines;
+}
+
+bool DrawerBoxListIsFinite(const JobTables& tables) {
+    const DrawerBoxLists lists = CollectDrawerBoxes(tables);
+    return RowsAreFinite(lists.DrawerBoxRows.rows()) && SquareFeetAreFinite(lists.DrawerSideRows.rows(), kRounding) &&
+           SquareFeetAreFinite(lists.DrawerEndRows.rows(), kRounding) &&
+           SquareFeetAreFinite(lists.DrawerBottomRows.rows(), kRounding);
 }
 
 }  // namespace trevano::tallybook

@@ -13,4 +13,7 @@ namespace trevano::tallybook {
 // CabStr and DrawerBoxes; the four counters are not used.
 std::vector<std::string> DBCUTLIST(const JobTables& tables);
 
+// Whether every quantity, size and square-foot sum of the list is finite.
+bool DrawerBoxListIsFinite(const JobTables& tables);
+
 }  // namespace trevano::tallybook

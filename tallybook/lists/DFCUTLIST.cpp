@@ -64,6 +64,14 @@ DoorLists CollectDoorsFronts(JobTables& tables) {
     return lists;
 }
 
+namespace {
+
+// How each list's products are rounded for its total.
+constexpr ProductRounding kDoorRounding = ProductRounding::EachMultiplication;
+constexpr ProductRounding kFrontRounding = ProductRounding::OnceAfterBoth;
+
+}  // namespace
+
 std::vector<std::string> DFCUTLIST(JobTables& tables) {
     const DoorLists lists = CollectDoorsFronts(tables);
     std::vector<std::string> lines;
@@ -85,17 +93,22 @@ std::vector<std::string> DFCUTLIST(JobTables& tables) {
     lines.push_back("**");
     AddBlankLines(lines, 3);
     heading("TOTAL SQUARE FEET OF MATERIAL FOR DOORS AND DRAWER FRONTS");
-    AddSquareFeetLine(lines, lists.BaseDoors.rows(), ProductRounding::EachMultiplication,
-                      " Square Feet for BASE DOORS");
+    AddSquareFeetLine(lines, lists.BaseDoors.rows(), kDoorRounding, " Square Feet for BASE DOORS");
     AddBlankLines(lines, 1);
-    AddSquareFeetLine(lines, lists.OverheadDoors.rows(), ProductRounding::EachMultiplication,
-                      " Square Feet for OVERHEAD DOORS");
+    AddSquareFeetLine(lines, lists.OverheadDoors.rows(), kDoorRounding, " Square Feet for OVERHEAD DOORS");
     AddBlankLines(lines, 1);
-    AddSquareFeetLine(lines, lists.DrawerFronts.rows(), ProductRounding::OnceAfterBoth,
-                      " Square Feet for DRAWER FRONTS");
+    AddSquareFeetLine(lines, lists.DrawerFronts.rows(), kFrontRounding, " Square Feet for DRAWER FRONTS");
     AddBlankLines(lines, 1);
     AddBlankLines(lines, 1);
     return lines;
+}
+
+bool DoorsFrontsListIsFinite(const JobTables& tables) {
+    JobTables counted = tables;  // the collection counts the cabinets into the tables
+    const DoorLists lists = CollectDoorsFronts(counted);
+    return SquareFeetAreFinite(lists.BaseDoors.rows(), kDoorRounding) &&
+           SquareFeetAreFinite(lists.OverheadDoors.rows(), kDoorRounding) &&
+           SquareFeetAreFinite(lists.DrawerFronts.rows(), kFrontRounding);
 }
 
 }  // namespace trevano::tallybook

@@ -26,4 +26,7 @@ DoorLists CollectDoorsFronts(JobTables& tables);
 // two counts as CollectDoorsFronts does.
 std::vector<std::string> DFCUTLIST(JobTables& tables);
 
+// Whether every quantity, size and square-foot sum of the list is finite.
+bool DoorsFrontsListIsFinite(const JobTables& tables);
+
 }  // namespace trevano::tallybook

@@ -13,8 +13,9 @@ namespace trevano::tallybook {
 // orientation only) for drawer boxes, DoorsFronts for doors and fronts.
 // cabinet holds the door and front sizes the computation just stored, sizes
 // the computed parts. A value that is not a finite single (a damaged file,
-// or a sum beyond a single's range) is stored as 0.
-void INPUTTOARRAYS(JobTables& tables, std::size_t cabRow, const CabinetRecord& cabinet, const PartSizes& sizes,
+// or a sum beyond a single's range) is stored as 0, and the result is false:
+// the row cannot be listed.
+bool INPUTTOARRAYS(JobTables& tables, std::size_t cabRow, const CabinetRecord& cabinet, const PartSizes& sizes,
                    ListKind kind);
 
 }  // namespace trevano::tallybook

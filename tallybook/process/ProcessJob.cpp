@@ -6,6 +6,9 @@
 #include "computations/SDComputations.h"
 #include "tallybook/process/INPUTTOARRAYS.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace trevano::tallybook {
 
 std::optional<std::string_view> ProcessRefusal(const std::vector<std::string>& entries,
@@ -24,27 +27,97 @@ void ComputeCabinet(CabinetRecord& cabinet, PartSizes& sizes) {
     else BaseComputations(cabinet, sizes);
 }
 
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind) {
+namespace {
+
+// The single-precision fields of a saved cabinet that the job reads: every
+// one but those no computation reads and the door and front sizes, which
+// every computation stores afresh.
+const std::vector<CabinetSingleField>& FieldsUsed() {
+    static const std::vector<CabinetSingleField> fields = [] {
+        constexpr CabinetSingleField kNotRead[] = {
+            &CabinetRecord::KickDepth,         &CabinetRecord::FrontVerticalSpacing, &CabinetRecord::ReservedSingle,
+            &CabinetRecord::DoorHeight,        &CabinetRecord::DoorWidth,            &CabinetRecord::FrontHeight,
+            &CabinetRecord::MiddleFrontHeight, &CabinetRecord::BottomFrontHeight,    &CabinetRecord::FrontWidth};
+        std::vector<CabinetSingleField> used;
+        for (CabinetSingleField field : kCabinetSingleFields)
+            if (std::find(std::begin(kNotRead), std::end(kNotRead), field) == std::end(kNotRead))
+                used.push_back(field);
+        return used;
+    }();
+    return fields;
+}
+
+void RemoveLastRow(JobTables& t) {
+    t.CabStr.pop_back();
+    t.BoxParts.pop_back();
+    t.DrawerBoxes.pop_back();
+    t.DoorsFronts.pop_back();
+}
+
+void CopyRow(const JobTables& from, std::size_t row, JobTables& to) {
+    const std::size_t r = AddJobRow(to);
+    to.CabStr[r] = from.CabStr[row];
+    to.BoxParts[r] = from.BoxParts[row];
+    to.DrawerBoxes[r] = from.DrawerBoxes[row];
+    to.DoorsFronts[r] = from.DoorsFronts[row];
+}
+
+// Keeps the list finite. A job whose list is finite stays whole. Otherwise
+// the rows are taken in list order, one at a time: each one that would make
+// a value of the list not finite, with the rows kept before it, is left out
+// (kept false for its entry).
+void KeepListFinite(JobTables& tables, const std::vector<std::size_t>& rowEntry, std::vector<bool>& kept,
+                    const JobListCheck& listIsFinite) {
+    if (listIsFinite(tables)) return;
+    const JobTables all = std::move(tables);
+    tables = MakeJobTables(0);
+    for (std::size_t row = 0; row < all.rowCount(); ++row) {
+        CopyRow(all, row, tables);
+        if (listIsFinite(tables)) continue;
+        RemoveLastRow(tables);
+        kept[rowEntry[row]] = false;
+    }
+}
+
+}  // namespace
+
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind, const JobListCheck& listIsFinite) {
     ProcessedJob job;
     // Every file is read first, then every cabinet computed and spread: the
     // same rows in the same order, and the reading runs without the
     // computing in between (a job of a thousand files reads markedly faster).
     std::vector<CabinetRecord> cabinets;
+    std::vector<std::size_t> cabinetEntry;
     cabinets.reserve(entries.size());
-    for (const std::string& entry : entries) {
-        if (std::optional<CabinetRecord> cabinet = ReadJobCabinet(entry)) cabinets.push_back(*cabinet);
-        else job.leftOut.push_back(JobEntryPath(entry));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (std::optional<CabinetRecord> cabinet = ReadJobCabinet(entries[i], FieldsUsed())) {
+            cabinets.push_back(*cabinet);
+            cabinetEntry.push_back(i);
+        }
     }
+    std::vector<bool> kept(entries.size(), false);
+    std::vector<std::size_t> rowEntry;
     job.tables = MakeJobTables(0);
     job.tables.CabStr.reserve(cabinets.size());
     job.tables.BoxParts.reserve(cabinets.size());
     job.tables.DrawerBoxes.reserve(cabinets.size());
     job.tables.DoorsFronts.reserve(cabinets.size());
-    for (CabinetRecord& cabinet : cabinets) {
+    for (std::size_t c = 0; c < cabinets.size(); ++c) {
         PartSizes sizes;
-        ComputeCabinet(cabinet, sizes);
-        INPUTTOARRAYS(job.tables, AddJobRow(job.tables), cabinet, sizes, kind);
+        ComputeCabinet(cabinets[c], sizes);
+        const bool finite = INPUTTOARRAYS(job.tables, AddJobRow(job.tables), cabinets[c], sizes, kind);
+        // A cabinet whose sizes went beyond a single's range is left out,
+        // not listed with those sizes as 0.
+        if (!finite || sizes.NotFinite) {
+            RemoveLastRow(job.tables);
+            continue;
+        }
+        kept[cabinetEntry[c]] = true;
+        rowEntry.push_back(cabinetEntry[c]);
     }
+    if (listIsFinite) KeepListFinite(job.tables, rowEntry, kept, listIsFinite);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!kept[i]) job.leftOut.push_back(JobEntryPath(entries[i]));
     return job;
 }
 

@@ -6,7 +6,9 @@
 //   1. ProcessRefusal(entries, kind): when it names a message, show it with
 //      kEmptyJobTitle ("DATA ERROR"), put the focus on the list and stop;
 //   2. stamp the date and the job name on the master cut list screen;
-//   3. ProcessJob(entries, kind);
+//   3. ProcessJob(entries, kind, check), check telling whether the kind's
+//      list of the tables is finite (kit/BuildMasterList's
+//      MasterListIsFinite);
 //   4. the builder of the kind on job.tables: MPARTSLIST (box parts),
 //      DBCUTLIST (drawer boxes) or DFCUTLIST (doors and fronts);
 //   5. when job.leftOut is not empty, UnreadableFilesMessage(job.leftOut)
@@ -17,6 +19,7 @@
 #include "common/PartSizes.h"
 #include "tallybook/process/JobTables.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,14 +41,23 @@ struct ProcessedJob {
     std::vector<std::string> leftOut;  // the entries (trimmed) not read, in list order
 };
 
+// Whether the list built from the tables shows only finite values.
+using JobListCheck = std::function<bool(const JobTables&)>;
+
 // Every entry is a full path, opened as listed (trimmed of blanks, case
 // kept); only its ending ".CBE" is tested without regard to case, and no
 // file is ever created. An entry with another ending, a file that does not
-// hold a whole cabinet record, and a stack of drawers with fewer than one
-// remaining drawer are left out of the tables and named in leftOut. Each
-// cabinet read is computed afresh (its orientation and type choose the
-// computation) and spread into the tables the kind reads.
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind);
+// hold a whole cabinet record, a damaged one (a field the computations or
+// the tables read that is no finite number), a stack of drawers with fewer
+// than one remaining drawer, and a cabinet whose computed sizes are not
+// finite singles are left out of the tables and named in leftOut, in list
+// order. Each cabinet read is computed afresh (its orientation and type
+// choose the computation) and spread into the tables the kind reads. With
+// listIsFinite, a cabinet that would make a value of the list not finite
+// (a square-foot sum over the cabinets kept before it) is left out and
+// named too.
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind,
+                        const JobListCheck& listIsFinite = {});
 
 // The computation of one cabinet as the job runs it, on a cleared work
 // area: OHComputations when the orientation is not "B" (a blank one too),

@@ -18,4 +18,8 @@ float SquareInches(const std::vector<SizeRow<2>>& rows, ProductRounding rounding
     return sum;
 }
 
+bool SquareFeetAreFinite(const std::vector<SizeRow<2>>& rows, ProductRounding rounding) {
+    return RowsAreFinite(rows) && std::isfinite(SquareInches(rows, rounding));
+}
+
 }  // namespace trevano::tallybook

@@ -138,4 +138,19 @@ enum class ProductRounding { EachMultiplication, OnceAfterBoth };
 // The sum over all rows (listed or not) of quantity x first x second.
 float SquareInches(const std::vector<SizeRow<2>>& rows, ProductRounding rounding);
 
+// Whether every quantity and size of the rows is a finite number.
+template <std::size_t N>
+bool RowsAreFinite(const std::vector<SizeRow<N>>& rows) {
+    for (const SizeRow<N>& row : rows) {
+        if (!std::isfinite(row.quantity)) return false;
+        for (float size : row.sizes)
+            if (!std::isfinite(size)) return false;
+    }
+    return true;
+}
+
+// The same, and the list's square inches too: what a list with a total
+// shows is then finite.
+bool SquareFeetAreFinite(const std::vector<SizeRow<2>>& rows, ProductRounding rounding);
+
 }  // namespace trevano::tallybook

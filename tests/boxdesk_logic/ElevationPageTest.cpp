@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -366,14 +367,56 @@ TEST(ElevationPage, MetricOutlineOnPaperAsInInches) {
     }
 }
 
-TEST(ElevationPage, DamagedRecordPrintsWhatHasAPlace) {
-    CabinetRecord c = ElevationBase();
-    c.CabinetLength = std::nanf("");
-    c.CabinetHeight = 1e30f;
-    c.RemainingDrawers = 32767;
+// A page is printed whole or not at all: a listing value that is no number
+// or too large for an inch fraction, or a stroke with no finite place (a
+// damaged field that is drawn but not listed), refuses the whole page.
+TEST(ElevationPage, APageThatCannotBePrintedWholeIsRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        CabinetRecord cabinet;
+    };
+    std::vector<Case> cases;
+    const auto with = [&](const char* name, CabinetRecord c, auto change) {
+        change(c);
+        cases.push_back({name, c});
+    };
+    with("listed length no number", ElevationBase(), [&](CabinetRecord& c) { c.CabinetLength = nan; });
+    with("listed height 1E+30", ElevationBase(), [](CabinetRecord& c) { c.CabinetHeight = 1e30f; });
+    with("listed overhead depth 1E+19", ElevationOverhead(), [](CabinetRecord& c) { c.OHCabinetDepth = 1e19f; });
+    with("floor drawn, not listed", ElevationBase(), [&](CabinetRecord& c) { c.FloorThickness = inf; });
+    with("microwave opening drawn", ElevationOverhead("OHM"), [&](CabinetRecord& c) { c.MicrowaveOpening = nan; });
+    with("drawer opening beyond a single", ElevationStack(3), [](CabinetRecord& c) {
+        c.MiddleFrontHeight = 3e38f;
+        c.FrontOverlayBottom = c.FrontOverlayTop = -3e38f;
+    });
+    for (const Case& c : cases)
+        EXPECT_THROW(ElevationPage(c.cabinet, "d", "Courier New", kArea), UnprintableElevation) << c.name;
+}
+
+// Whole parts beyond 16 bits are listed with all their digits, and a
+// cabinet drawn beyond the range of a single (a kick extension of 3E+38,
+// drawn but not listed) is measured in double precision and reduced onto
+// the page: every stroke lies on the printable area.
+TEST(ElevationPage, ValuesBeyondASingleStillHaveTheirPlaceOnThePage) {
+    CabinetRecord c = ElevationBase("B2D2D");
+    c.CabinetLength = 40000;
+    c.KickExtension = 3e38f;
     const std::vector<PageOp> page = ElevationPage(c, "d", "Courier New", kArea);
-    for (const Stroke& s : PageStrokes(page)) EXPECT_TRUE(HasPlace(s));
-    EXPECT_EQ(Rendered(std::get<PageTextLine>(page.at(10))), kAt10 + "Cabinet Length--------------:  1.#QNAN");
+    EXPECT_EQ(Rendered(std::get<PageTextLine>(page.at(10))), kAt10 + "Cabinet Length--------------:  40000");
+    const std::vector<Stroke> strokes = PageStrokes(page);
+    EXPECT_EQ(strokes.size(), 14u);
+    for (const Stroke& s : strokes) {
+        for (float x : {s.x1, s.x2}) {
+            EXPECT_GE(x, -0.01f);
+            EXPECT_LE(x, kArea.width + 0.01);
+        }
+        for (float y : {s.y1, s.y2}) {
+            EXPECT_GE(y, -0.01f);
+            EXPECT_LE(y, kArea.height + 0.01);
+        }
+    }
 }
 
 }  // namespace

@@ -6,16 +6,18 @@
 #include "common/CabinetRecord.h"
 #include "common/CodePage.h"
 #include "common/TextRules.h"
+#include "tests/support/RandomValues.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <random>
 #include <string>
 
 namespace trevano {
 namespace {
+
+using testing::RandomFloat;
 
 constexpr int kIterations = 200000;
 
@@ -31,27 +33,6 @@ std::string RandomText(std::mt19937& rng) {
     for (int i = 0; i < n; ++i)
         text += bytes ? static_cast<char>(anyByte(rng)) : kAlphabet[static_cast<std::size_t>(pick(rng))];
     return text;
-}
-
-float RandomFloat(std::mt19937& rng) {
-    std::uniform_int_distribution<int> mode(0, 3);
-    switch (mode(rng)) {
-        case 0:  // any bit pattern: NaNs, infinities, denormals, huge values
-            return std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
-        case 1: {
-            std::uniform_real_distribution<float> dimension(-200.0f, 200.0f);
-            return dimension(rng);
-        }
-        case 2: {
-            std::uniform_int_distribution<int> sixtyFourths(-20000, 20000);
-            return static_cast<float>(sixtyFourths(rng)) / 64.0f;
-        }
-        default: {
-            std::uniform_real_distribution<double> exponent(-45.0, 39.0);
-            const double v = std::pow(10.0, exponent(rng));
-            return v > 3.0e38 ? 3.0e38f : static_cast<float>(v);
-        }
-    }
 }
 
 TEST(Fuzz, TextReadersNeverFailAndGiveFiniteValues) {

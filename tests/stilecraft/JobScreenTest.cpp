@@ -2,14 +2,20 @@
 // name, PROCESS's checks and the end of the program.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "stilecraft/jobscreen/PDSELECT.h"
+#include "stilecraft/partslistscreen/CUTLIST.h"
 #include "stilecraft/process/PanelDoorStandards.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
 #include "tests/support/SameControls.h"
+#include "tests/support/UnreadableFiles.h"
 
 using namespace trevano;
 using trevano::testing::CabinetOverrides;
 using trevano::testing::ExampleBaseCabinet;
+using trevano::testing::ExampleDrawerStack;
+using trevano::testing::ExampleOverheadCabinet;
 
 namespace {
 
@@ -172,15 +178,97 @@ TEST(JobScreen, ProcessNamesTheFilesItCouldNotRead) {
     EXPECT_FALSE(QFile::exists(t.jobFile("GONE.CBE")));  // reading never creates a file
 }
 
+// A standards file that cannot be read, one cut short (10 bytes) and one
+// holding a size that is no number: PROCESS says so and stops; no list
+// appears and nothing is written.
 TEST(JobScreen, ProcessStopsWhenTheStandardsCannotBeRead) {
+    const QByteArray withNaN = StilecraftTestApp::StandardsWithNaN(&stilecraft::PanelDoorStandards::DoorMaxWidth);
+    const struct {
+        const char* name;
+        QByteArray bytes;  // empty: a folder of that name
+    } cases[] = {{"a folder", {}}, {"10 bytes", withNaN.left(10)}, {"a NaN", withNaN}};
+    for (const auto& c : cases) {
+        StilecraftTestApp t;
+        const QString standards = t.programFile("PDSTDS.DAT");
+        if (c.bytes.isEmpty()) {
+            QDir(t.folder.path()).mkdir("PDSTDS.DAT");
+        } else {
+            StilecraftTestApp::writeFile(standards, c.bytes);
+        }
+        PDSELECT& s = t.app.pdselect();
+        s.picker->addEntry(t.saveCabinet("K1.CBE", ExampleBaseCabinet()));
+        s.PROCESS->click();
+        ASSERT_EQ(t.doubles.messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(t.doubles.messages.shown[0].text, "THE PANEL DOOR STANDARDS FILE PDSTDS.DAT COULD NOT BE READ.");
+        EXPECT_EQ(t.doubles.messages.shown[0].title, "DATA ERROR") << c.name;
+        EXPECT_EQ(t.app.state.Job.tables.Rows(), 0u) << c.name;
+        EXPECT_EQ(t.app.existing<CUTLIST>(), nullptr) << c.name;
+        if (!c.bytes.isEmpty()) {
+            EXPECT_EQ(StilecraftTestApp::readFile(standards), c.bytes) << c.name;
+        }
+    }
+}
+
+// A NaN door width and an infinite front height (damaged files), and a
+// cabinet 3E+38 long among three good ones: the three are named, and both
+// lists are those of the good cabinets alone, line for line.
+TEST(JobScreen, ProcessNamesDamagedAndAbsurdCabinetsAndListsTheOthersAsBefore) {
+    const auto process = [](StilecraftTestApp& t, bool withBad, QStringList& names) {
+        t.writeStandards();
+        PDSELECT& s = t.app.pdselect();
+        const QString base = t.saveCabinet("BASE.CBE", ExampleBaseCabinet(CabinetOverrides{.id = "SINK"}));
+        const QString upper = t.saveCabinet("UPPER.CBE", ExampleOverheadCabinet(CabinetOverrides{.id = "UPPER"}));
+        const QString stack = t.saveCabinet("STACK.CBE", ExampleDrawerStack(CabinetOverrides{.id = "STACK"}));
+        CabinetRecord nan = trevano::testing::ComputedAsSaved(ExampleBaseCabinet(CabinetOverrides{.id = "NAN"}));
+        nan.DoorWidth = std::numeric_limits<float>::quiet_NaN();
+        CabinetRecord inf = trevano::testing::ComputedAsSaved(ExampleBaseCabinet(CabinetOverrides{.id = "INF"}));
+        inf.FrontHeight = std::numeric_limits<float>::infinity();
+        CabinetRecord big = ExampleBaseCabinet(CabinetOverrides{.id = "BIG"});
+        big.CabinetLength = 3e38f;
+        names = {t.jobFile("NAN.CBE"), t.jobFile("INF.CBE"), t.jobFile("BIG.CBE")};
+        EXPECT_TRUE(WriteRecordFile(names[0].toStdString(), nan));
+        EXPECT_TRUE(WriteRecordFile(names[1].toStdString(), inf));
+        EXPECT_EQ(t.saveCabinet("BIG.CBE", big), names[2]);
+        const QStringList entries =
+            withBad ? QStringList{base, names[0], upper, names[1], names[2], stack} : QStringList{base, upper, stack};
+        for (const QString& entry : entries) s.picker->addEntry(entry);
+        s.DRWFRNTS2->click();  // panel fronts too
+        s.PROCESS->click();
+    };
     StilecraftTestApp t;
-    QDir(t.folder.path()).mkdir("PDSTDS.DAT");
+    StilecraftTestApp good;
+    QStringList names, none;
+    process(t, true, names);
+    process(good, false, none);
+    ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
+    EXPECT_EQ(t.doubles.messages.shown[0].text,
+              "THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:\n" + names.join("\n"));
+    EXPECT_EQ(t.doubles.messages.shown[0].title, "DATA ERROR");
+    EXPECT_TRUE(good.doubles.messages.shown.empty());
+    CUTLIST& list = *t.app.existing<CUTLIST>();
+    CUTLIST& goodList = *good.app.existing<CUTLIST>();
+    EXPECT_EQ(StilecraftTestApp::items(list.ICUTLIST), StilecraftTestApp::items(goodList.ICUTLIST));
+    list.Command1->click();
+    goodList.Command1->click();
+    const QStringList master = StilecraftTestApp::items(list.MCUTLIST);
+    EXPECT_EQ(master, StilecraftTestApp::items(goodList.MCUTLIST));
+    EXPECT_TRUE(master.contains("       6     Square Feet for PANNELS"));
+    for (const QString& line : master) EXPECT_FALSE(line.contains("#")) << line.toStdString();
+}
+
+// 120 files that cannot be read: twenty named, then the count of the others.
+TEST(JobScreen, ProcessNamesTwentyUnreadableFilesThenCountsTheRest) {
+    StilecraftTestApp t;
+    t.writeStandards();
     PDSELECT& s = t.app.pdselect();
     s.picker->addEntry(t.saveCabinet("K1.CBE", ExampleBaseCabinet()));
+    const QStringList gone = testsupport::MissingCabinetFiles(t.job.path(), 120);
+    for (const QString& entry : gone) s.picker->addEntry(entry);
     s.PROCESS->click();
     ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
-    EXPECT_EQ(t.doubles.messages.shown[0].text, "THE PANEL DOOR STANDARDS FILE PDSTDS.DAT COULD NOT BE READ.");
-    EXPECT_EQ(t.app.state.Job.tables.Rows(), 0u);
+    testsupport::ExpectTwentyNamedThenCounted(t.doubles.messages.shown[0].text, gone);
+    EXPECT_TRUE(t.doubles.messages.shown[0].text.endsWith("\nAND 100 MORE."));
+    EXPECT_NE(t.app.existing<CUTLIST>(), nullptr);  // the one cabinet read is listed
 }
 
 TEST(JobScreen, ExitAndTheWindowBoxEndTheProgram) {

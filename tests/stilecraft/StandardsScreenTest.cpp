@@ -86,6 +86,25 @@ TEST(StandardsScreen, WithoutItsFileEveryBoxShowsZeroInMetrics) {
     EXPECT_FALSE(QFile::exists(f.t.programFile("PDSTDS.DAT")));  // reading never creates it
 }
 
+// A file cut short (10 bytes) or holding a size that is no number could not
+// be read: the screen says so as PROCESS does, shows zeros, and writes
+// nothing.
+TEST(StandardsScreen, ADamagedFileSaysItCouldNotBeReadAndShowsZeros) {
+    const QByteArray withNaN = StilecraftTestApp::StandardsWithNaN(&stilecraft::PanelDoorStandards::CutterDepth);
+    for (const QByteArray& bytes : {withNaN.left(10), withNaN}) {
+        StilecraftTestApp t;
+        StilecraftTestApp::writeFile(t.programFile("PDSTDS.DAT"), bytes);
+        t.app.start();
+        t.app.pdselect().EDITSTNDS->click();
+        PANSTDS& s = *t.app.existing<PANSTDS>();
+        ASSERT_EQ(t.doubles.messages.shown.size(), 1u) << bytes.size();
+        EXPECT_EQ(t.doubles.messages.shown[0].text, "THE PANEL DOOR STANDARDS FILE PDSTDS.DAT COULD NOT BE READ.");
+        EXPECT_EQ(t.doubles.messages.shown[0].title, "DATA ERROR");
+        for (QLineEdit* b : s.boxes) EXPECT_EQ(b->text(), " 0") << b->objectName().toStdString();
+        EXPECT_EQ(StilecraftTestApp::readFile(t.programFile("PDSTDS.DAT")), bytes);
+    }
+}
+
 TEST(StandardsScreen, TheFieldRuleInBothUnits) {
     StandardsScreen f;
     f.type("SDSW", "1 1/2");

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <limits>
 
 #include "platform/TextLists.h"
 #include "platform/doubles/TestDoubles.h"
@@ -48,7 +51,23 @@ struct StilecraftTestApp {
         s.Units = 'F';
         return s;
     }
+    // The 67 bytes of PanelStandards with one size that is no number.
+    static QByteArray StandardsWithNaN(float stilecraft::PanelDoorStandards::*size) {
+        stilecraft::PanelDoorStandards s = PanelStandards();
+        s.*size = std::numeric_limits<float>::quiet_NaN();
+        const stilecraft::PanelDoorStandardsBytes bytes = stilecraft::EncodePanelDoorStandards(s);
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    }
     static void writeFile(const QString& path, const QByteArray& bytes) { testsupport::WriteTestFile(path, bytes); }
+    static QByteArray readFile(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QStringList items(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
     static void activate(QWidget& window) { testsupport::ActivateWindow(window); }
     static void settle() { testsupport::SettlePostedEvents(); }
     static std::vector<std::string> texts(const QStringList& list) { return ToStdStrings(list); }

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <ostream>
 
 namespace trevano::stilecraft {
@@ -212,25 +210,6 @@ TEST_F(ReadJob, FilesThatCannotBeReadAreLeftOutAndNamed) {
     EXPECT_EQ(UnreadableFilesMessage(job.leftOut),
               "THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:\n" + shortFile + "\n" + shortExtra + "\n" +
                   stack + "\n" + text + "\n" + PathOf("FOLDER.CBE") + "\n" + missing);
-}
-
-// A damaged cabinet (infinities, NaN, a huge count) is read and computed
-// without crashing, and no infinity reaches a part cell.
-TEST_F(ReadJob, DamagedValuesNeverCrash) {
-    const float inf = std::numeric_limits<float>::infinity();
-    CabinetRecord r = Cabinet("OHM");
-    r.DoorWidth = inf;
-    r.DoorHeight = std::numeric_limits<float>::quiet_NaN();
-    r.OHDoorCount = 32767;
-    r.FrontHeight = -inf;
-    PanelDoorStandards s = ShopStandards();
-    s.DoorMaxWidth = std::numeric_limits<float>::denorm_min();
-    const ProcessedJob job = ProcessJob({PutCabinet("BAD.CBE", r)}, s, {true, true, true});
-    ASSERT_TRUE(job.tables.Read[0]);
-    const PartGroup& d = job.tables.DoorParts[0][0];
-    for (float cell : {d.StileCount, d.StileLength, d.CtrStileCount, d.CtrStileLength, d.RailLength,
-                       d.CtrRailCount, d.CtrRailLength, d.PanelCount, d.PanelWidth, d.PanelHeight})
-        EXPECT_TRUE(std::isfinite(cell));
 }
 
 }  // namespace

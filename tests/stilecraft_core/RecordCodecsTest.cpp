@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 
 namespace trevano::stilecraft {
@@ -141,21 +142,43 @@ TEST_F(StandardsFile, MissingReadsAsZerosAndIsNotCreated) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(StandardsFile, ShortFileReadsZerosPastItsEndLongerFileItsFirstRecord) {
+// An empty file reads as zeros, as a missing one does; a file cut short (10
+// bytes) or holding a size that is no number is damaged: Unreadable, with
+// zeros, never half its values. Of a longer file the first record is read.
+TEST_F(StandardsFile, ShortOrDamagedFileCannotBeReadLongerFileGivesItsFirstRecord) {
     PanelDoorStandards s;
     s.DoorStileW = 2.25f;
     s.Units = 'D';
     const PanelDoorStandardsBytes bytes = EncodePanelDoorStandards(s);
-    PutBytes("SHORT.DAT", {bytes.begin(), bytes.begin() + 6});
-    const PanelDoorStandardsRead shortRead = ReadPanelDoorStandardsFile(dir_ / "SHORT.DAT");
-    EXPECT_EQ(shortRead.status, RecordFileStatus::Ok);
-    EXPECT_EQ(shortRead.standards.DoorStileW, 2.25f);
-    EXPECT_EQ(shortRead.standards.Units, '\0');
+    PanelDoorStandards withNaN = s;
+    withNaN.FrontMaxHeight = std::numeric_limits<float>::quiet_NaN();
+    PanelDoorStandards withInfinity = s;
+    withInfinity.PanelClearance = -std::numeric_limits<float>::infinity();
+    const PanelDoorStandardsBytes nanBytes = EncodePanelDoorStandards(withNaN);
+    const PanelDoorStandardsBytes infBytes = EncodePanelDoorStandards(withInfinity);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        RecordFileStatus status;
+    } cases[] = {
+        {"EMPTY.DAT", {}, RecordFileStatus::Ok},
+        {"TEN.DAT", {bytes.begin(), bytes.begin() + 10}, RecordFileStatus::Unreadable},
+        {"ONESHORT.DAT", {bytes.begin(), bytes.end() - 1}, RecordFileStatus::Unreadable},
+        {"NAN.DAT", {nanBytes.begin(), nanBytes.end()}, RecordFileStatus::Unreadable},
+        {"INF.DAT", {infBytes.begin(), infBytes.end()}, RecordFileStatus::Unreadable},
+    };
+    for (const auto& c : cases) {
+        const PanelDoorStandardsRead read = ReadPanelDoorStandardsFile(PutBytes(c.name, c.bytes));
+        EXPECT_EQ(read.status, c.status) << c.name;
+        EXPECT_EQ(read.standards, PanelDoorStandards{}) << c.name;
+    }
 
-    std::vector<std::uint8_t> longer(bytes.size() + 20, 0xEE);
+    std::vector<std::uint8_t> longer(bytes.size() + 20, 0xFF);  // a NaN past the record is no harm
     std::copy(bytes.begin(), bytes.end(), longer.begin());
     PutBytes("LONG.DAT", longer);
-    EXPECT_EQ(ReadPanelDoorStandardsFile(dir_ / "LONG.DAT").standards, s);
+    const PanelDoorStandardsRead longRead = ReadPanelDoorStandardsFile(dir_ / "LONG.DAT");
+    EXPECT_EQ(longRead.status, RecordFileStatus::Ok);
+    EXPECT_EQ(longRead.standards, s);
 }
 
 // Written files are exactly one record long; of a longer file only the

@@ -3,9 +3,12 @@
 // program.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tallybook/cutlistscreen/CUTLIST.h"
 #include "tallybook/jobscreen/REPSELECT.h"
 #include "tests/support/SameControls.h"
+#include "tests/support/UnreadableFiles.h"
 #include "tests/tallybook/TallybookTestApp.h"
 
 using namespace trevano;
@@ -161,6 +164,66 @@ TEST(JobScreen, AFileAddedTwiceIsProcessedTwice) {
     EXPECT_EQ(t.app.state.Job.tables.rowCount(), 2u);
     EXPECT_EQ(t.app.state.Job.tables.BaseCount, 2);
     EXPECT_TRUE(t.doubles.messages.shown.empty());
+}
+
+// A NaN length and an infinite kick height (damaged files) and a cabinet
+// 3E+38 long among three good ones: for every kind of list the three are
+// named and the list is that of the good cabinets alone, line for line.
+TEST(JobScreen, ProduceCutlistNamesDamagedAndAbsurdCabinetsAndListsTheOthersAsBefore) {
+    const auto produce = [](TallybookTestApp& t, const char* kindButton, bool withBad, QStringList& names) {
+        REPSELECT& s = t.app.repselect();
+        const QString base = t.saveCabinet("BASE.CBE", ExampleBaseCabinet(CabinetOverrides{.id = "SINK"}));
+        const QString upper =
+            t.saveCabinet("UPPER.CBE", trevano::testing::ExampleOverheadCabinet(CabinetOverrides{.id = "UPPER"}));
+        const QString stack =
+            t.saveCabinet("STACK.CBE", trevano::testing::ExampleDrawerStack(CabinetOverrides{.id = "STACK"}));
+        CabinetRecord nan = ExampleBaseCabinet(CabinetOverrides{.id = "NAN"});
+        nan.CabinetLength = std::numeric_limits<float>::quiet_NaN();
+        CabinetRecord inf = ExampleBaseCabinet(CabinetOverrides{.type = "B2D2D", .id = "INF"});
+        inf.KickHeight = std::numeric_limits<float>::infinity();
+        CabinetRecord big = ExampleBaseCabinet(CabinetOverrides{.id = "BIG"});
+        big.CabinetLength = 3e38f;
+        names = {t.saveCabinet("NAN.CBE", nan), t.saveCabinet("INF.CBE", inf), t.saveCabinet("BIG.CBE", big)};
+        const QStringList entries =
+            withBad ? QStringList{base, names[0], upper, names[1], names[2], stack} : QStringList{base, upper, stack};
+        for (const QString& entry : entries) s.picker->addEntry(entry);
+        if (kindButton) s.findChild<QAbstractButton*>(kindButton)->click();
+        s.PROCESS->click();
+    };
+    for (const char* kind : {static_cast<const char*>(nullptr), "AUTOOPT", "Option1"}) {
+        const std::string name = kind ? kind : "DOOROPT";
+        TallybookTestApp t;
+        TallybookTestApp good;
+        QStringList names, none;
+        produce(t, kind, true, names);
+        produce(good, kind, false, none);
+        ASSERT_EQ(t.doubles.messages.shown.size(), 1u) << name;
+        EXPECT_EQ(t.doubles.messages.shown[0].text,
+                  "THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:\n" + names.join("\n"))
+            << name;
+        EXPECT_EQ(t.doubles.messages.shown[0].title, "DATA ERROR");
+        EXPECT_TRUE(good.doubles.messages.shown.empty()) << name;
+        const QStringList lines = t.app.existing<CUTLIST>()->lines();
+        EXPECT_EQ(lines, good.app.existing<CUTLIST>()->lines()) << name;
+        for (const QString& line : lines) EXPECT_FALSE(line.contains("#")) << line.toStdString();
+        if (!kind) {
+            EXPECT_TRUE(lines.contains("       22    Square Feet for ENDS"));
+        }
+    }
+}
+
+// 120 files that cannot be read: twenty named, then the count of the others.
+TEST(JobScreen, ProduceCutlistNamesTwentyUnreadableFilesThenCountsTheRest) {
+    TallybookTestApp t;
+    REPSELECT& s = t.app.repselect();
+    s.picker->addEntry(t.saveCabinet("K1.CBE", ExampleBaseCabinet()));
+    const QStringList gone = testsupport::MissingCabinetFiles(t.job.path(), 120);
+    for (const QString& entry : gone) s.picker->addEntry(entry);
+    s.PROCESS->click();
+    ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
+    testsupport::ExpectTwentyNamedThenCounted(t.doubles.messages.shown[0].text, gone);
+    EXPECT_TRUE(t.doubles.messages.shown[0].text.endsWith("\nAND 100 MORE."));
+    EXPECT_EQ(t.app.state.Job.tables.rowCount(), 1u);
 }
 
 TEST(JobScreen, ADriveWhoseDiskIsNotReadySaysSoAndKeepsTheFolder) {

@@ -300,6 +300,10 @@ TEST(SpreadCabinet, ValuesThatAreNoFiniteSingleAreStoredAsZero) {
     EXPECT_EQ(row[BP::KickHeight], 0.0f);
     EXPECT_EQ(row[BP::KickLength], 0.0f);
     EXPECT_EQ(row[BP::NailerHeight], 0.0f);
+    // The spreading says so: such a row cannot be listed; a sound one can.
+    JobTables t = MakeJobTables(1);
+    EXPECT_FALSE(INPUTTOARRAYS(t, 0, cab, Sizes(), ListKind::BoxParts));
+    EXPECT_TRUE(INPUTTOARRAYS(t, 0, Cabinet("B", "B1D"), Sizes(), ListKind::BoxParts));
     // The kick length is the single-precision sum of length and extension.
     CabinetRecord odd = Cabinet("B", "B1D");
     odd.CabinetLength = 16777216.0f;

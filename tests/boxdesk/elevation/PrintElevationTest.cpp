@@ -2,11 +2,17 @@
 // heading, listing lines and columns for each kind, and its strokes.
 
 #include "boxdesk/elevation/BASEELVN.h"
+#include "boxdesk/elevation/PrintElevation.h"
 #include "boxdesk/kit/InputScreen.h"
 #include "tests/boxdesk/BoxdeskTestApp.h"
 #include "tests/support/ExampleCabinets.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <iterator>
+#include <limits>
 
 namespace trevano {
 namespace {
@@ -162,6 +168,56 @@ TEST_F(PrintElevation, FailuresShowThePrinterErrorAndAreNeverSentLater) {
     // Printing leaves the window and its drawing as they were.
     EXPECT_EQ(t.app.baseelvn().BELEVATN->strokes().size(), 8u);
     EXPECT_TRUE(t.app.baseelvn().isVisible());
+}
+
+// The print of a cabinet with a listed value that is no number, and of one
+// 1E+30 long (too large for an inch fraction): the printer error, and the
+// document abandoned with nothing on it; the window and its drawing stay.
+TEST_F(PrintElevation, ACabinetThatCannotBePrintedWholeIsThePrinterError) {
+    CabinetRecord nan = ExampleBaseCabinet();
+    nan.CabinetDepth = std::numeric_limits<float>::quiet_NaN();
+    CabinetRecord huge = ExampleBaseCabinet();
+    huge.CabinetLength = 1e30f;
+    CabinetRecord stack = ExampleDrawerStack();
+    stack.FloorThickness = std::numeric_limits<float>::infinity();  // drawn, not listed
+    const CabinetRecord cabinets[] = {nan, huge, stack};
+    for (std::size_t i = 0; i < std::size(cabinets); ++i) {
+        printCabinet(cabinets[i]);
+        ASSERT_EQ(t.doubles.messages.shown.size(), i + 1);
+        EXPECT_EQ(t.doubles.messages.shown[i].text, QStringLiteral("A PRINTER ERROR HAS OCCURED!"));
+        EXPECT_EQ(t.doubles.messages.shown[i].title, QStringLiteral("PRINTER ERROR"));
+        ASSERT_EQ(printer().documents.size(), i + 1);
+        const PrintedDocument& doc = printer().documents[i];
+        EXPECT_FALSE(doc.ended) << i;
+        for (const std::vector<PrintOp>& page : doc.pages)
+            for (const PrintOp& op : page) EXPECT_TRUE(op.kind != PrintOp::Text && op.kind != PrintOp::Line) << i;
+        EXPECT_TRUE(t.app.baseelvn().isVisible());
+    }
+}
+
+// On the PDF stand-in of the printer: no file for a page that cannot be
+// printed whole; a file for a cabinet whose drawing is beyond a single's
+// range but whose listing prints (a kick extension of 3E+38).
+TEST(PrintElevationToPdf, APageThatCannotBePrintedWritesNoFile) {
+    QTemporaryDir dir;
+    qputenv("TREVANO_PRINT_DIR", dir.path().toUtf8());
+    QtPrinter printer;
+    RecordingMessageBox messages;
+    CabinetRecord nan = ExampleBaseCabinet();
+    nan.CabinetLength = std::numeric_limits<float>::quiet_NaN();
+    CabinetRecord huge = ExampleBaseCabinet();
+    huge.CabinetLength = 1e30f;
+    trevano::PrintElevation(printer, messages, nan, "12/12/2026");
+    trevano::PrintElevation(printer, messages, huge, "12/12/2026");
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    CabinetRecord kicked = ExampleBaseCabinet();
+    kicked.KickExtension = 3e38f;
+    trevano::PrintElevation(printer, messages, kicked, "12/12/2026");
+    qunsetenv("TREVANO_PRINT_DIR");
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}).size(), 1);
 }
 
 }  // namespace
