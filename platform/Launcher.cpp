@@ -28,13 +28,19 @@ QString ResolveProgram(const QString& windowsName, const QString& programFolder,
     if (name.endsWith(QStringLiteral(".exe"))) name.chop(4);
     if (name.isEmpty()) return {};
     if (name == QStringLiteral("write")) {
+        // Only the folders of the search path given: Qt searches the
+        // process's own PATH when it is handed no folder at all.
+        const QStringList folders = searchPath.split(':', Qt::SkipEmptyParts);
+        const auto onPath = [&folders](const QString& program) {
+            return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(program, folders);
+        };
         if (!textEditorOverride.isEmpty()) {
             // The override names a program, found on the path or given whole.
-            const QString found = QStandardPaths::findExecutable(textEditorOverride, searchPath.split(':'));
+            const QString found = onPath(textEditorOverride);
             return !found.isEmpty() ? found : (IsExecutableFile(textEditorOverride) ? textEditorOverride : QString());
         }
         for (const QString& editor : KnownTextEditors()) {
-            const QString found = QStandardPaths::findExecutable(editor, searchPath.split(':', Qt::SkipEmptyParts));
+            const QString found = onPath(editor);
             if (!found.isEmpty()) return found;
         }
         return {};
