@@ -20,9 +20,14 @@ struct FillVisitor {
         entry.text = source.Units[0] == 'F' ? FormatInchFraction(value) : PlainDecimalText(value);
     }
     void operator()(FixedText<25> CabinetRecord::*f) const {
-        // Zero bytes of a name never written show as blanks.
+        // The box shows the name without the blanks (or the zero bytes of a
+        // name never written) that pad it to its 25 characters: with them,
+        // a caret put at the end of the box would sit after the padding, and
+        // the typing limit of 40 would cut all but 15 letters of what is
+        // typed there. Saving trims the name, so nothing stored changes.
         std::string bytes = TextOf(source.*f);
         std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+        bytes.erase(bytes.find_last_not_of(' ') + 1);
         entry.text = Windows1252ToUtf8(bytes);
     }
     void operator()(FixedText<1> CabinetRecord::*f) const {

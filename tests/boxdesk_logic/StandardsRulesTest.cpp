@@ -78,12 +78,16 @@ TEST(StandardsFill, SetsTheListsByTheirCodes) {
     }
 }
 
-TEST(StandardsFill, ShowsTheNamesWithTheirTrailingBlanks) {
-    const StandardsEntries e = FillEntries(StandardsIn("D"));
-    EXPECT_EQ(EntryOf(e, "EDITCOMPANYNAME").text, "ACME CABINETS            ");
-    EXPECT_EQ(EntryOf(e, "EDITJOB").text, "SMITH KITCHEN            ");
-    // Never-written names (zero bytes) show as blanks.
-    EXPECT_EQ(EntryOf(FillEntries(CabinetRecord{}), "EDITJOB").text, std::string(25, ' '));
+TEST(StandardsFill, ShowsTheNamesWithoutTheirPadding) {
+    CabinetRecord r = StandardsIn("D");
+    SetText(r.JobName, "  SMITH KITCHEN");  // leading blanks are the name's own
+    const StandardsEntries e = FillEntries(r);
+    EXPECT_EQ(EntryOf(e, "EDITCOMPANYNAME").text, "ACME CABINETS");
+    EXPECT_EQ(EntryOf(e, "EDITJOB").text, "  SMITH KITCHEN");
+    // Never-written names (zero bytes) and blank names show an empty box.
+    EXPECT_EQ(EntryOf(FillEntries(CabinetRecord{}), "EDITJOB").text, "");
+    SetText(r.CompanyName, "");
+    EXPECT_EQ(EntryOf(FillEntries(r), "EDITCOMPANYNAME").text, "");
 }
 
 struct LeaveCase {

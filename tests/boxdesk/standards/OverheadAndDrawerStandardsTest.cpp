@@ -105,12 +105,12 @@ TEST_F(OverheadAndDrawerStandards, TheEditorShowsTheCabinetsOwnValuesOnEveryPage
         EXPECT_EQ(text(c.box), QString::fromLatin1(c.shows));
         click(editor().RETURN);
     }
-    // Any units letter but "D" and "F" shows "Metrics"; the names show their
-    // 25 characters.
+    // Any units letter but "D" and "F" shows "Metrics"; the names show
+    // without their padding.
     openFrom('O', CabinetOf("OH2D", " "));
     EXPECT_EQ(editor().list("DimsType")->currentText(), QStringLiteral("Metrics"));
-    EXPECT_EQ(text("EDITCOMPANYNAME"), QStringLiteral("ACME CABINETS") + QString(12, ' '));
-    EXPECT_EQ(text("EDITJOB"), QStringLiteral("SMITH KITCHEN") + QString(12, ' '));
+    EXPECT_EQ(text("EDITCOMPANYNAME"), QStringLiteral("ACME CABINETS"));
+    EXPECT_EQ(text("EDITJOB"), QStringLiteral("SMITH KITCHEN"));
 }
 
 TEST_F(OverheadAndDrawerStandards, CodesOtherThanOneAndYesShowInsetAndNo) {

@@ -48,7 +48,7 @@ TEST_F(ShopStandards, OpensOnTheShopStandardsInTheirUnits) {
     EXPECT_EQ(text("EDITOHCABHEIGHT"), " 30");
     EXPECT_EQ(text("EDITDRSDCLEAR"), " 1 1/16 ");
     EXPECT_EQ(text("EDITDOOREDGE"), " 1/16 ");
-    EXPECT_EQ(text("EDITCOMPANYNAME"), "ACME CABINETS            ");
+    EXPECT_EQ(text("EDITCOMPANYNAME"), "ACME CABINETS");
     EXPECT_EQ(e.list("DimsType")->currentText(), "Fractional Inches");
     EXPECT_EQ(e.list("BACKCON")->currentText(), "Inset");
     EXPECT_EQ(e.list("OHBACKCON")->currentText(), "Overlay");
@@ -73,10 +73,27 @@ TEST_F(ShopStandards, DecimalAndMetricStandardsShowPlainDecimals) {
 TEST_F(ShopStandards, AMissingFileOpensOnZerosAndIsNotCreated) {
     BASESTDS& e = openAsItIs();
     EXPECT_EQ(text("EDITCabinetHght"), "0");
-    EXPECT_EQ(text("EDITJOB"), QString(25, ' '));
+    EXPECT_EQ(text("EDITJOB"), "");
     EXPECT_EQ(e.list("DimsType")->currentText(), "Metrics");  // a zero byte is no "D" or "F"
     EXPECT_EQ(TextOf(app.state.StandardsDefaults.Units), "M");
     EXPECT_FALSE(QFile::exists(t.programFile("KELOSTDS.DAT")));
+}
+
+// A shop's first standards: the name boxes are empty, and a name typed
+// after a click at the end of the box is kept whole, up to the record's 25
+// characters (no padding sits before the caret to eat the typing limit).
+TEST_F(ShopStandards, ANameTypedIntoANeverWrittenBoxIsSavedWhole) {
+    BASESTDS& e = openAsItIs();
+    e.STDS->setCurrentIndex(3);
+    BoxdeskTestApp::settle();
+    QLineEdit* box = e.box("EDITCOMPANYNAME");
+    EXPECT_EQ(box->text(), "");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    QTest::keyClicks(box, "HILLSIDE CABINET SHOP INC");
+    EXPECT_EQ(box->text(), "HILLSIDE CABINET SHOP INC");
+    click(e.SAVE);
+    EXPECT_EQ(TextOf(ReadRecordFile(t.programFile("KELOSTDS.DAT").toStdString()).record.CompanyName),
+              "HILLSIDE CABINET SHOP INC");
 }
 
 TEST_F(ShopStandards, AnUnreadableFileLeavesTheEditorClosed) {
@@ -193,14 +210,14 @@ TEST_F(ShopStandards, NameBoxesSelectNothingWhenTabbedInto) {
     // What is typed goes in at the caret; the name is not replaced.
     focus("EDITJOB");
     QTest::keyClicks(editor().box("EDITJOB"), "NEW ");
-    EXPECT_EQ(text("EDITJOB"), "NEW SMITH KITCHEN            ");
+    EXPECT_EQ(text("EDITJOB"), "NEW SMITH KITCHEN");
 }
 
 // A name wider than its box shows its first letter, filled or typed and
 // left: the box does not stay scrolled to the name's end.
 TEST_F(ShopStandards, ANameWiderThanItsBoxShowsItsFirstLetter) {
     CabinetRecord standards = FullRecord({.units = "D"});
-    SetText(standards.CompanyName, "HILLSIDE CABINET SHOP");
+    SetText(standards.CompanyName, "HILLSIDE CABINET SHOP INC");
     BASESTDS& e = open(standards);
     QLineEdit* box = e.box("EDITCOMPANYNAME");
     e.STDS->setCurrentIndex(3);
@@ -213,7 +230,7 @@ TEST_F(ShopStandards, ANameWiderThanItsBoxShowsItsFirstLetter) {
         return box->cursorPosition() == 0 && std::abs(caret.left()) < box->fontMetrics().averageCharWidth();
     };
     ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
-    EXPECT_EQ(text("EDITCOMPANYNAME"), "HILLSIDE CABINET SHOP    ");
+    EXPECT_EQ(text("EDITCOMPANYNAME"), "HILLSIDE CABINET SHOP INC");
     EXPECT_TRUE(firstLetterShown());
     // Typed with the caret at its end, then left by Tab, by Enter (to SAVE)
     // and by a click on another box.
