@@ -1,5 +1,6 @@
 #include "Printer.h"
 
+#include "FileDialog.h"
 #include "Fonts.h"
 #include "InputBoxes.h"
 #include "MessageBox.h"
@@ -72,8 +73,7 @@ QString PrintedDocumentName(const QString& kind, const QString& of) {
 
 QString PdfFileBaseName(const QString& documentName) {
     constexpr qsizetype kMaxBytes = 120;
-    QString safe = documentName;
-    safe.replace(u'/', u'-');
+    QString safe = ProposedFileName(documentName);
     safe.replace(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N} _.-]")), QStringLiteral("_"));
     safe = safe.trimmed();
     QString base;

@@ -6,13 +6,17 @@
 
 namespace trevano {
 
-bool HasPlace(const Stroke& s) {
+namespace {
+
+template <class AnyStroke>
+bool EveryEndFinite(const AnyStroke& s) {
     return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
 }
 
-bool HasPlace(const ExactStroke& s) {
-    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
-}
+}  // namespace
+
+bool HasPlace(const Stroke& s) { return EveryEndFinite(s); }
+bool HasPlace(const ExactStroke& s) { return EveryEndFinite(s); }
 
 Stroke InSingle(const ExactStroke& s) {
     return {static_cast<float>(s.x1), static_cast<float>(s.y1), static_cast<float>(s.x2), static_cast<float>(s.y2),

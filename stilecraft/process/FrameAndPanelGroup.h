@@ -34,14 +34,5 @@ PartGroup AutomaticRule(const GroupInputs& g, bool& notFinite);
 // In both rules a cell whose value is no finite single (a size or a count
 // beyond a single's range: a maximum size so small that the splits overflow)
 // is stored as 0 and sets notFinite; PROCESS then leaves the cabinet out.
-// Without the note:
-inline PartGroup PlainRule(const GroupInputs& g) {
-    bool notFinite = false;
-    return PlainRule(g, notFinite);
-}
-inline PartGroup AutomaticRule(const GroupInputs& g) {
-    bool notFinite = false;
-    return AutomaticRule(g, notFinite);
-}
 
 }  // namespace trevano::stilecraft

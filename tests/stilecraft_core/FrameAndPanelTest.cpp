@@ -24,6 +24,16 @@ namespace {
 using testing::DistinctStandards;
 using testing::ShopStandards;
 
+// The two rules where a case has nothing to say of finiteness.
+PartGroup PlainRule(const GroupInputs& g) {
+    bool notFinite = false;
+    return stilecraft::PlainRule(g, notFinite);
+}
+PartGroup AutomaticRule(const GroupInputs& g) {
+    bool notFinite = false;
+    return stilecraft::AutomaticRule(g, notFinite);
+}
+
 // The shop of the worked cases: stiles and rails 2 1/4, centre parts 3,
 // cutter depth 3/8, panel clearance 1/8, no centre stile up to 18 wide, no
 // centre rail up to 30 high.
