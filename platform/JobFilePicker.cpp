@@ -148,6 +148,10 @@ void JobFilePicker::Dir1_Change() {
     Drive1->setCurrentIndex(Drive1->findData(drive));
 }
 
+std::vector<QWidget*> JobFilePicker::tabStops() const {
+    return {Drive1, Dir1, File1, ADDSINGLE, ADDALL, TOPROCESS, REMSINGLE, REMALL};
+}
+
 QStringList JobFilePicker::entries() const {
     QStringList out;
     for (int i = 0; i < TOPROCESS->count(); ++i) out << TOPROCESS->item(i)->text();

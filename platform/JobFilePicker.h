@@ -27,6 +27,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "CommandButton.h"
 #include "Drives.h"
@@ -91,6 +92,13 @@ public:
     void openFolder(const QString& folder);
     // The open folder.
     QString folder() const { return Dir1->path(); }
+
+    // The picker's Tab stops, in the order of both job screens: the drive,
+    // the folders, the files, ADD and ADD ALL (which the file list's focus
+    // enables), the job list, REMOVE and REMOVE ALL (which the job list's
+    // focus enables), so each pair of buttons lies one Tab after the list
+    // that enables it.
+    std::vector<QWidget*> tabStops() const;
 
     // The job list, in order.
     QStringList entries() const;

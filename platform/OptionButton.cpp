@@ -1,7 +1,6 @@
 #include "OptionButton.h"
 
 #include <QAbstractButton>
-#include <QFocusEvent>
 #include <vector>
 
 namespace trevano {
@@ -13,12 +12,6 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
 
 void OptionButton::nextCheckState() { setChecked(true); }
 
-void OptionButton::focusInEvent(QFocusEvent* event) {
-    QRadioButton::focusInEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    if (invertsOnFocus_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) invert();
-}
-
 void MakeOptionGroup(std::initializer_list<OptionButton*> options) {
     const std::vector<OptionButton*> group(options);
     for (OptionButton* option : group)
@@ -29,7 +22,8 @@ void MakeOptionGroup(std::initializer_list<OptionButton*> options) {
         });
 }
 
-void InvertOnClick(QAbstractButton* captionButton, OptionButton* option) {
+void SetCaptionButton(OptionButton* option, QAbstractButton* captionButton) {
+    option->setAccessibleName(captionButton->text());
     QObject::connect(captionButton, &QAbstractButton::clicked, option, [option] { option->invert(); });
 }
 

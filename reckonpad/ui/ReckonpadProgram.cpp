@@ -1,5 +1,7 @@
 #include "reckonpad/ui/ReckonpadProgram.h"
 
+#include "platform/ScreenPlace.h"
+
 namespace reckonpad {
 
 ReckonpadProgram::ReckonpadProgram(trevano::Services services, std::function<void()> onEnd)
@@ -16,7 +18,10 @@ void ReckonpadProgram::start() {
     main_ = new Reckonpad(calculator_, [this] { openHelp(); });
     mainAlive_ = main_.data();
     connect(main_.data(), &QObject::destroyed, this, &ReckonpadProgram::windowGone);
-    main_->show();
+    // Shown active, so the keys typed next reach the calculator and not the
+    // window it was started from; the focus on the first button of its Tab
+    // order, one that carries the key map.
+    trevano::ShowInFront(*main_);
 }
 
 void ReckonpadProgram::openHelp() {

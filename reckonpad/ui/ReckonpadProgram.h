@@ -20,7 +20,8 @@ public:
     ReckonpadProgram(trevano::Services services, std::function<void()> onEnd);
     ~ReckonpadProgram() override;
 
-    // Creates the main window (its Load) and shows it.
+    // Creates the main window (its Load) and shows it active, its first
+    // key button focused.
     void start();
     // "HELP": shows the help window, creating it when it is not open, and
     // gives it the focus.

@@ -91,33 +91,12 @@ QWidget* PDSELECT::buildControls() {
         app_.state.FirstKey.set = false;
     });
 
-    // The order of Tab: the lists left to right, the job, the options, the
-    // buttons.
-    QWidget* order[] = {picker->Drive1,
-                        picker->Dir1,
-                        picker->File1,
-                        picker->ADDSINGLE,
-                        picker->ADDALL,
-                        picker->TOPROCESS,
-                        picker->REMSINGLE,
-                        picker->REMALL,
-                        NEWJOBNAME,
-                        DOOROPT,
-                        DOORS,
-                        DOOROPT2,
-                        DOORS2,
-                        DRWFRNTOPT,
-                        DRWFRNTS,
-                        DRWFRNTOPT2,
-                        DRWFRNTS2,
-                        AUTOOPT,
-                        AUTOMATIC,
-                        EDITSTNDS,
-                        INDDORDF,
-                        PROCESS,
-                        SSCommand1,
-                        SSCommand3};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    // The order of Tab: the lists left to right with their buttons, the job,
+    // the options, the buttons.
+    std::vector<QWidget*> order = picker->tabStops();
+    order.insert(order.end(), {NEWJOBNAME, DOOROPT, DOORS, DOOROPT2, DOORS2, DRWFRNTOPT, DRWFRNTS, DRWFRNTOPT2,
+                               DRWFRNTS2, AUTOOPT, AUTOMATIC, EDITSTNDS, INDDORDF, PROCESS, SSCommand1, SSCommand3});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     // Load: the controls rescaled to the screen; the folder list opens the
     // program folder. The folder list has the focus at first, so the four
@@ -163,14 +142,11 @@ void PDSELECT::makeOptions() {
 
     MakeOptionGroup({DOOROPT, DOOROPT2});
     MakeOptionGroup({DRWFRNTOPT, DRWFRNTOPT2});
-    InvertOnClick(DOORS, DOOROPT);
-    InvertOnClick(DOORS2, DOOROPT2);
-    InvertOnClick(DRWFRNTS, DRWFRNTOPT);
-    InvertOnClick(DRWFRNTS2, DRWFRNTOPT2);
-    InvertOnClick(AUTOMATIC, AUTOOPT);
-    // "Slab Doors" inverts whenever it gets the focus; a click on it still
-    // ends with it set.
-    DOOROPT->setInvertsOnFocus(true);
+    SetCaptionButton(DOOROPT, DOORS);
+    SetCaptionButton(DOOROPT2, DOORS2);
+    SetCaptionButton(DRWFRNTOPT, DRWFRNTS);
+    SetCaptionButton(DRWFRNTOPT2, DRWFRNTS2);
+    SetCaptionButton(AUTOOPT, AUTOMATIC);
 
     DOOROPT2->setValue(true);
     DRWFRNTOPT->setValue(true);

@@ -106,17 +106,14 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
                               1725, 270);
         for (CommandButton* c : {aCaption, bCaption}) c->setFont(MsSansSerifFont(8.25, false));
         MakeOptionGroup({a, b});
-        InvertOnClick(aCaption, a);
-        InvertOnClick(bCaption, b);
+        SetCaptionButton(a, aCaption);
+        SetCaptionButton(b, bCaption);
         a->setValue(true);
     };
     pair(frames[Doors], "Picture3", 4395, 450, 40, "DOOROPT", "DOORS", "DOOROPT2", "DOORS2", DOOROPT, DOORS, DOOROPT2,
          DOORS2);
     pair(frames[Fronts], "Picture4", 4410, 420, 60, "FRONTOPT", "Command2", "FRONTOPT2", "Command1", FRONTOPT, Command2,
          FRONTOPT2, Command1);
-    // "Rails Between Stiles" of the doors inverts whenever it gets the
-    // focus; a click on it still ends with it set.
-    DOOROPT->setInvertsOnFocus(true);
 
     auto* Label53 = placeNamed(new QLabel(QStringLiteral("Input/Output Dimensions :"), frames[Miscellaneous]),
                                "Label53", 4245, 555, 3000, 270, ControlKind::Label);

@@ -47,8 +47,10 @@ REPSELECT::REPSELECT(TallybookApp& app, Making making) : app_(app) {
 
 QWidget* REPSELECT::buildControls() {
     // The second exit lies under the strip, whose EXIT is the one seen;
-    // both end the program.
+    // both end the program. Being unseen, it is no Tab stop: the focus never
+    // rests where Enter would end the program without a sign.
     SSCommand2 = placeNamed(new CommandButton(QStringLiteral("SSCommand2"), this), "SSCommand2", 7155, 225, 1965, 300);
+    SSCommand2->setFocusPolicy(Qt::ClickFocus);
     Picture5 = MakeTitleStrip(*this, 9615, 750);
     SSCommand3 = placeNamed(new CommandButton(QStringLiteral("EXIT"), Picture5), "SSCommand3", 7380, 180, 1545, 360);
     Make3DButton(SSCommand3, TimesNewRomanFont(11.25));
@@ -88,12 +90,14 @@ QWidget* REPSELECT::buildControls() {
     OnEnterKey(NEWJOBNAME, [this] { picker->Dir1->setFocus(Qt::OtherFocusReason); });
     OnLostFocus(NEWJOBNAME, [this] { NEWJOBNAME->setText(TrimBlanks(NEWJOBNAME->text())); });
 
-    QWidget* order[] = {picker->Dir1,   picker->File1,     picker->Drive1, picker->ADDSINGLE,
-                        picker->ADDALL, picker->REMSINGLE, picker->REMALL, picker->TOPROCESS,
-                        NEWJOBNAME,     AUTOMATIC,         AUTOOPT,        DOOROPT,
-                        DOORS,          Command2,          Option1,        SSCommand1,
-                        PROCESS,        SSCommand2,        SSCommand3,     SSCommand5};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    // The order of Tab: the lists and their buttons as Stilecraft's job
+    // screen has them, so that Tab from the file list reaches ADD while the
+    // list's focus keeps it enabled; then the job name, the kinds, the
+    // buttons.
+    std::vector<QWidget*> order = picker->tabStops();
+    order.insert(order.end(), {NEWJOBNAME, AUTOMATIC, AUTOOPT, DOOROPT, DOORS, Command2, Option1, SSCommand1, PROCESS,
+                               SSCommand3, SSCommand5});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     // Load: the controls rescaled to the screen; the folder list opens the
     // program folder and has the focus, so the four list buttons stay
@@ -132,12 +136,9 @@ void REPSELECT::makeOptions() {
     Command2 = caption("Command2", "Master Cutlist for Doors and Drawer Fronts", 765);
 
     MakeOptionGroup({DOOROPT, AUTOOPT, Option1});
-    InvertOnClick(DOORS, DOOROPT);
-    InvertOnClick(AUTOMATIC, AUTOOPT);
-    InvertOnClick(Command2, Option1);
-    // Box parts inverts whenever it gets the focus; a click on it still
-    // ends with it set.
-    DOOROPT->setInvertsOnFocus(true);
+    SetCaptionButton(DOOROPT, DOORS);
+    SetCaptionButton(AUTOOPT, AUTOMATIC);
+    SetCaptionButton(Option1, Command2);
     DOOROPT->setValue(true);
 }
 

@@ -29,8 +29,8 @@ struct Pair {
         form.place(panel, 0, 800, 300, 300);
         form.place(panelCaption, 300, 800, 1500, 300);
         MakeOptionGroup({slab, panel});
-        InvertOnClick(slabCaption, slab);
-        InvertOnClick(panelCaption, panel);
+        SetCaptionButton(slab, slabCaption);
+        SetCaptionButton(panel, panelCaption);
         panel->setValue(true);
     }
     std::pair<bool, bool> values() const { return {slab->value(), panel->value()}; }
@@ -63,30 +63,37 @@ TEST(OptionButton, ACaptionButtonInvertsItsOption) {
     EXPECT_EQ(p.values(), std::make_pair(false, true));
 }
 
-TEST(OptionButton, AnOptionThatInvertsOnTheFocusStillEndsSetWhenClicked) {
-    for (bool setBefore : {false, true}) {
-        Pair p;
-        p.slab->setInvertsOnFocus(true);
-        p.slab->setValue(setBefore);
-        p.show();
-        QTest::mouseClick(p.slab, Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_TRUE(p.slab->value()) << setBefore;
-        EXPECT_FALSE(p.panel->value());
-    }
+TEST(OptionButton, AnOptionIsNamedByItsCaptionButton) {
+    Pair p;
+    EXPECT_EQ(p.slab->accessibleName(), "Slab Doors");
+    EXPECT_EQ(p.panel->accessibleName(), "Pannel Doors");
+    EXPECT_TRUE(p.slab->text().isEmpty());  // nothing on screen changes
 }
 
-TEST(OptionButton, TabbingIntoAnOptionThatInvertsOnTheFocusInvertsIt) {
-    Pair p;
-    p.slab->setInvertsOnFocus(true);
-    p.show();
-    p.slab->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(p.values(), std::make_pair(true, false));
-    p.before->setFocus(Qt::BacktabFocusReason);
-    p.slab->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(p.values(), std::make_pair(false, false));
-    // Coming back with its window is no new focus.
-    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(p.slab, &back);
-    EXPECT_EQ(p.values(), std::make_pair(false, false));
+// The focus coming to an option, by Tab, Shift+Tab, the program, a click on
+// another control or its window shown again, never changes it; a click on
+// it or Space on it sets it.
+TEST(OptionButton, OnlyAClickOrSpaceChangesAnOption) {
+    for (bool setBefore : {false, true}) {
+        Pair p;
+        p.slab->setValue(setBefore);
+        p.show();
+        const auto before = p.values();
+        QTest::keyClick(p.before, Qt::Key_Tab);
+        ASSERT_TRUE(p.slab->hasFocus());
+        QTest::keyClick(p.slab, Qt::Key_Tab);
+        QTest::keyClick(p.slabCaption, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(p.slab->hasFocus());
+        for (Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::MouseFocusReason, Qt::ActiveWindowFocusReason}) {
+            p.before->setFocus(Qt::OtherFocusReason);
+            p.slab->setFocus(reason);
+        }
+        QTest::mouseClick(p.before, Qt::LeftButton);
+        EXPECT_EQ(p.values(), before) << setBefore;
+        QTest::mouseClick(p.slab, Qt::LeftButton);
+        EXPECT_EQ(p.values(), std::make_pair(true, false)) << setBefore;
+        p.panel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p.panel, Qt::Key_Space);
+        EXPECT_EQ(p.values(), std::make_pair(false, true)) << setBefore;
+    }
 }

@@ -18,6 +18,10 @@ RunningProgram::RunningProgram(const XSession& x, const QString& program) : x_(x
     root.mkpath(QStringLiteral("home"));
     root.mkpath(QStringLiteral("prints"));
     // The program itself, copied: its folder is the folder it runs from.
+    addProgram(program);
+}
+
+void RunningProgram::addProgram(const QString& program) {
     const QString built = QDir(BuiltProgramFolder()).filePath(program);
     const QString copy = QDir(programFolder()).filePath(program);
     if (!QFile::copy(built, copy)) ADD_FAILURE() << "no program " << built.toStdString();

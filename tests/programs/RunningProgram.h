@@ -24,6 +24,10 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
+    // Another program of the suite, copied beside this one, for this one to
+    // start.
+    void addProgram(const QString& program);
+
     QString programFolder() const;
     // Where printed PDF documents go (TREVANO_PRINT_DIR).
     QString printFolder() const;

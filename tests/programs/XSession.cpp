@@ -110,10 +110,19 @@ bool XSession::waitUntilGone(const QString& caption, int timeoutMs) const {
 }
 
 bool XSession::key(const QString& window, const QString& keys) const {
-    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}) &&
-           xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}) && keyWhereFocused(keys);
+}
+
+bool XSession::keyWhereFocused(const QString& keys) const {
+    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
                                QStringLiteral("50")} +
                    keys.split(u' ', Qt::SkipEmptyParts));
+}
+
+QString XSession::focusedWindow() const {
+    QString focused;
+    if (!xdotool({QStringLiteral("getwindowfocus")}, &focused)) return {};
+    return focused.trimmed();
 }
 
 bool XSession::type(const QString& window, const QString& text) const {

@@ -38,6 +38,12 @@ public:
     // A left click at a place inside the window, in pixels from its corner.
     bool click(const QString& window, int x, int y) const;
 
+    // The window that has the keyboard now (empty when none has it).
+    QString focusedWindow() const;
+    // Keys pressed as a user presses them: they go to whichever window has
+    // the keyboard, none is given it first.
+    bool keyWhereFocused(const QString& keys) const;
+
 private:
     bool xdotool(const QStringList& arguments, QString* output = nullptr) const;
 

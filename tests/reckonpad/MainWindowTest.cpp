@@ -5,6 +5,7 @@
 
 #include "ReckonpadFixture.h"
 #include "platform/Twips.h"
+#include "tests/support/TabChain.h"
 
 namespace reckonpad::testing {
 namespace {
@@ -76,6 +77,23 @@ TEST_F(ReckonpadWindow, TabOrderRunsThroughTheButtons) {
     } while (w != button("fracin") && order.size() < 40);
     EXPECT_EQ(order, expected);
     EXPECT_EQ(window().FRACS->focusPolicy(), Qt::NoFocus);
+}
+
+// The program's start shows its window active with the first key button of
+// the Tab order holding the focus: the keys typed next reach the calculator.
+TEST_F(ReckonpadWindow, StartsActiveWithAKeyButtonFocused) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    EXPECT_TRUE(window().isActiveWindow());
+    ASSERT_EQ(QApplication::focusWidget(), button("fracin"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(shown(window().DECIMALL), "7");
+}
+
+TEST_F(ReckonpadWindow, EveryTabStopOfBothWindowsIsSeen) {
+    trevano::testsupport::ExpectEveryTabStopSeen(window());
+    clickAll("Command1");
+    ASSERT_NE(program.helpWindow(), nullptr);
+    trevano::testsupport::ExpectEveryTabStopSeen(*program.helpWindow());
 }
 
 struct ModeCase {

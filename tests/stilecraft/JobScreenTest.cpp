@@ -8,7 +8,9 @@
 #include "stilecraft/partslistscreen/CUTLIST.h"
 #include "stilecraft/process/PanelDoorStandards.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
+#include "tests/support/OptionChecks.h"
 #include "tests/support/SameControls.h"
+#include "tests/support/TabChain.h"
 #include "tests/support/UnreadableFiles.h"
 
 using namespace trevano;
@@ -88,19 +90,68 @@ TEST(JobScreen, CaptionButtonsInvertTheirOptions) {
     }
 }
 
-TEST(JobScreen, SlabDoorsInvertsWhenTabbedIntoAndEndsSetWhenClicked) {
+// Tab and Shift+Tab once round the window, from options set in several ways
+// ("Slab Doors" set and clear among them), a click on another control and
+// the window shown again change no option; the chain runs as designed.
+TEST(JobScreen, TheFocusComingOrGoingLeavesEveryOptionAsItWas) {
+    const struct {
+        const char* captions;  // clicked first, blank separated
+        std::vector<bool> options;
+    } cases[] = {
+        {"", {false, true, true, false, true}},
+        {"DOORS DRWFRNTS2 AUTOMATIC", {true, false, false, true, false}},
+        {"DOORS2 DRWFRNTS", {false, false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        StilecraftTestApp t;
+        t.app.start();
+        PDSELECT& s = t.app.pdselect();
+        StilecraftTestApp::activate(s);
+        for (const QString& caption : QString(c.captions).split(' ', Qt::SkipEmptyParts))
+            s.findChild<QPushButton*>(caption)->click();
+        ASSERT_EQ(Options(s), c.options) << c.captions;
+        const std::vector<std::string> forward = testsupport::WalkTabChain(s, false);
+        EXPECT_EQ(Options(s), c.options) << c.captions;
+        testsupport::WalkTabChain(s, true);
+        EXPECT_EQ(Options(s), c.options) << c.captions;
+        EXPECT_EQ(forward, std::vector<std::string>(
+                               {"File1",      "ADDSINGLE",   "ADDALL",     "TOPROCESS",  "REMSINGLE", "REMALL",
+                                "NEWJOBNAME", "DOOROPT",     "DOORS",      "DOOROPT2",   "DOORS2",    "DRWFRNTOPT",
+                                "DRWFRNTS",   "DRWFRNTOPT2", "DRWFRNTS2",  "AUTOOPT",    "AUTOMATIC", "EDITSTNDS",
+                                "INDDORDF",   "PROCESS",     "SSCommand1", "SSCommand3", "Drive1",    "Dir1"}));
+        s.DOOROPT->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(s.NEWJOBNAME, Qt::LeftButton);
+        s.DOOROPT->setFocus(Qt::TabFocusReason);
+        s.hide();
+        StilecraftTestApp::activate(s);
+        EXPECT_TRUE(s.DOOROPT->hasFocus()) << c.captions;
+        EXPECT_EQ(Options(s), c.options) << c.captions;
+    }
+}
+
+// A click on an option sets it, a click on its caption inverts it, Space on
+// an option sets it: each from another control, as a user does it. Each
+// option is named by its caption button, for a screen reader.
+TEST(JobScreen, AClickOrSpaceOnAnOptionAndAClickOnItsCaptionStillChoose) {
     StilecraftTestApp t;
     PDSELECT& s = t.app.pdselect();
     StilecraftTestApp::activate(s);
-    s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
-    s.DOOROPT->setFocus(Qt::TabFocusReason);  // Tab from the job name
-    EXPECT_EQ(Options(s), std::vector<bool>({true, false, true, false, true}));
-    s.NEWJOBNAME->setFocus(Qt::BacktabFocusReason);
-    s.DOOROPT->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(Options(s), std::vector<bool>({false, false, true, false, true}));
-    s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(s.DOOROPT, Qt::LeftButton);
-    EXPECT_TRUE(s.DOOROPT->value());
+    // DOOROPT, DOOROPT2, DRWFRNTOPT, DRWFRNTOPT2, AUTOOPT after each step.
+    testsupport::ExpectOptionSteps(s, s.NEWJOBNAME,
+                                   {{"DOOROPT", false, {true, false, true, false, true}},
+                                    {"DOORS", false, {false, false, true, false, true}},
+                                    {"DOOROPT", false, {true, false, true, false, true}},
+                                    {"DOOROPT2", true, {false, true, true, false, true}},
+                                    {"DRWFRNTS2", false, {false, true, false, true, true}},
+                                    {"AUTOMATIC", false, {false, true, false, true, false}},
+                                    {"AUTOOPT", true, {false, true, false, true, true}},
+                                    {"DOOROPT", true, {true, false, false, true, true}}},
+                                   [&s] { return Options(s); });
+    testsupport::ExpectNamedByCaptions({{s.DOOROPT, s.DOORS},
+                                        {s.DOOROPT2, s.DOORS2},
+                                        {s.DRWFRNTOPT, s.DRWFRNTS},
+                                        {s.DRWFRNTOPT2, s.DRWFRNTS2},
+                                        {s.AUTOOPT, s.AUTOMATIC}});
 }
 
 TEST(JobScreen, TheJobNameIsSelectedOnTheFocusTrimmedWhenLeftAndEnterGoesToTheFolders) {

@@ -7,6 +7,8 @@
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/standards/PANSTDS.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
+#include "tests/support/OptionChecks.h"
+#include "tests/support/TabChain.h"
 
 using namespace trevano;
 
@@ -210,24 +212,78 @@ TEST(StandardsScreen, AFailedSaveSaysSoAndNeverConfirms) {
     EXPECT_EQ(f.t.doubles.messages.shown[0].text, "THE FILE COULD NOT BE SAVED.");
 }
 
-TEST(StandardsScreen, DoorRailsBetweenStilesInvertsWhenTabbedIntoAndEndsSetWhenClicked) {
+// Tab and Shift+Tab once round the window, a click on another control and
+// the window shown again change no construction: SAVE STANDARDS then stores
+// the codes the file held, rails between stiles or stiles between rails.
+TEST(StandardsScreen, TheFocusComingOrGoingLeavesTheConstructionsAsTheyWere) {
+    const struct {
+        char doors, fronts;
+        std::vector<bool> options;  // DOOROPT, DOOROPT2, FRONTOPT, FRONTOPT2
+    } cases[] = {{'R', 'S', {true, false, false, true}}, {'S', 'R', {false, true, true, false}}};
+    for (const auto& c : cases) {
+        StilecraftTestApp t;
+        stilecraft::PanelDoorStandards standards = StilecraftTestApp::PanelStandards();
+        standards.DoorConstruction = c.doors;
+        standards.FrontConstruction = c.fronts;
+        t.writeStandards(standards);
+        t.app.start();
+        t.app.pdselect().EDITSTNDS->click();
+        PANSTDS& s = *t.app.existing<PANSTDS>();
+        StilecraftTestApp::activate(s);
+        const auto options = [&s] {
+            return std::vector<bool>{s.DOOROPT->value(), s.DOOROPT2->value(), s.FRONTOPT->value(),
+                                     s.FRONTOPT2->value()};
+        };
+        ASSERT_EQ(options(), c.options) << c.doors;
+        ASSERT_TRUE(s.box("SDSW")->hasFocus());
+        const std::vector<std::string> forward = testsupport::WalkTabChain(s, false);
+        EXPECT_EQ(options(), c.options) << c.doors;
+        testsupport::WalkTabChain(s, true);
+        EXPECT_EQ(options(), c.options) << c.doors;
+        EXPECT_EQ(forward, std::vector<std::string>(
+                               {"SDTRW",     "SDBRW",     "SDCSW",      "SDMAXWDTH",   "SDMAXHGT",   "SDCRW",
+                                "DOOROPT",   "DOORS",     "DOOROPT2",   "DOORS2",      "SFSW",       "SFTRW",
+                                "SFBRW",     "SFCSW",     "SFMAXWDTH",  "SFMAXHEIGHT", "SFCRW",      "FRONTOPT",
+                                "Command2",  "FRONTOPT2", "Command1",   "SCUTDPTH",    "SPANRELIEF", "DimsType",
+                                "EDITSTNDS", "CANCEL",    "SSCommand1", "SSCommand2",  "SDSW"}));
+        s.DOOROPT->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(s.box("SDCRW"), Qt::LeftButton);
+        s.DOOROPT->setFocus(Qt::TabFocusReason);
+        s.CANCEL->click();
+        t.app.pdselect().EDITSTNDS->click();
+        StilecraftTestApp::activate(s);
+        EXPECT_EQ(options(), c.options) << c.doors;
+        s.EDITSTNDS->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.EDITSTNDS, Qt::Key_Return);
+        const stilecraft::PanelDoorStandards saved =
+            stilecraft::ReadPanelDoorStandardsFile(t.programFile("PDSTDS.DAT").toStdString()).standards;
+        EXPECT_EQ(saved.DoorConstruction, c.doors);
+        EXPECT_EQ(saved.FrontConstruction, c.fronts);
+    }
+}
+
+// A click on an option sets it, a click on its caption inverts it, Space on
+// an option sets it: each from another control, as a user does it. Each
+// option is named by its caption button, for a screen reader.
+TEST(StandardsScreen, AClickOrSpaceOnAnOptionAndAClickOnItsCaptionStillChoose) {
     StandardsScreen f;
     PANSTDS& s = *f.s;
-    ASSERT_TRUE(s.DOOROPT->value());
-    s.box("SDCRW")->setFocus(Qt::TabFocusReason);
-    s.DOOROPT->setFocus(Qt::TabFocusReason);  // Tab from the centre rail width
-    EXPECT_FALSE(s.DOOROPT->value());
-    EXPECT_FALSE(s.DOOROPT2->value());
-    for (bool setBefore : {false, true}) {
-        s.DOOROPT->setValue(setBefore);
-        s.box("SDCRW")->setFocus(Qt::TabFocusReason);
-        QTest::mouseClick(s.DOOROPT, Qt::LeftButton);
-        EXPECT_TRUE(s.DOOROPT->value()) << setBefore;
-        EXPECT_FALSE(s.DOOROPT2->value()) << setBefore;
-    }
-    // The front option has no such rule.
-    s.FRONTOPT->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(s.FRONTOPT->value());
+    // DOOROPT, DOOROPT2, FRONTOPT, FRONTOPT2 after each step.
+    const auto options = [&s] {
+        return std::vector<bool>{s.DOOROPT->value(), s.DOOROPT2->value(), s.FRONTOPT->value(), s.FRONTOPT2->value()};
+    };
+    ASSERT_EQ(options(), std::vector<bool>({true, false, true, false}));
+    testsupport::ExpectOptionSteps(s, s.box("SDCRW"),
+                                   {{"DOOROPT", false, {true, false, true, false}},  // a set option stays set
+                                    {"DOORS", false, {false, false, true, false}},   // its caption clears it
+                                    {"DOOROPT", false, {true, false, true, false}},
+                                    {"DOORS2", false, {false, true, true, false}},
+                                    {"Command1", false, {false, true, false, true}},
+                                    {"FRONTOPT", true, {false, true, true, false}},
+                                    {"DOOROPT", true, {true, false, true, false}}},
+                                   options);
+    testsupport::ExpectNamedByCaptions(
+        {{s.DOOROPT, s.DOORS}, {s.DOOROPT2, s.DOORS2}, {s.FRONTOPT, s.Command2}, {s.FRONTOPT2, s.Command1}});
 }
 
 TEST(StandardsScreen, ReturnAndTheWindowBoxGoBackToTheJobList) {

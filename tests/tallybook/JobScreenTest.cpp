@@ -7,7 +7,9 @@
 
 #include "tallybook/cutlistscreen/CUTLIST.h"
 #include "tallybook/jobscreen/REPSELECT.h"
+#include "tests/support/OptionChecks.h"
 #include "tests/support/SameControls.h"
+#include "tests/support/TabChain.h"
 #include "tests/support/UnreadableFiles.h"
 #include "tests/tallybook/TallybookTestApp.h"
 
@@ -91,24 +93,116 @@ TEST(JobScreen, TheThreeKindsAreOneGroupAndEachCaptionButtonInvertsItsOwn) {
     }
 }
 
-TEST(JobScreen, BoxPartsInvertsWhenTabbedIntoAndEndsSetWhenClicked) {
+// Tab and Shift+Tab once round the window, from each choice of kind (box
+// parts, which Tab crosses on the way to PRODUCE CUTLIST, among them), a
+// click on another control and the window shown again change no option.
+TEST(JobScreen, TheFocusComingOrGoingLeavesTheChosenKindAsItWas) {
+    const struct {
+        const char* caption;  // clicked first; nullptr keeps box parts
+        std::vector<bool> kinds;
+    } cases[] = {{nullptr, {true, false, false}},
+                 {"DOORS", {false, false, false}},
+                 {"AUTOMATIC", {false, true, false}},
+                 {"Command2", {false, false, true}}};
+    for (const auto& c : cases) {
+        const std::string name = c.caption ? c.caption : "box parts";
+        TallybookTestApp t;
+        t.app.start();
+        REPSELECT& s = t.app.repselect();
+        TallybookTestApp::activate(s);
+        if (c.caption) s.findChild<QAbstractButton*>(c.caption)->click();
+        ASSERT_EQ(Options(s), c.kinds) << name;
+        testsupport::WalkTabChain(s, false);
+        EXPECT_EQ(Options(s), c.kinds) << name;
+        testsupport::WalkTabChain(s, true);
+        EXPECT_EQ(Options(s), c.kinds) << name;
+        s.DOOROPT->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(s.NEWJOBNAME, Qt::LeftButton);
+        s.DOOROPT->setFocus(Qt::TabFocusReason);
+        s.hide();
+        TallybookTestApp::activate(s);
+        EXPECT_TRUE(s.DOOROPT->hasFocus()) << name;
+        EXPECT_EQ(Options(s), c.kinds) << name;
+    }
+}
+
+// A click on an option sets it, a click on its caption inverts it, Space on
+// an option sets it: each from another control, as a user does it. Each
+// kind's option is named by its caption button, for a screen reader.
+TEST(JobScreen, AClickOrSpaceOnAnOptionAndAClickOnItsCaptionChooseTheKind) {
     TallybookTestApp t;
     REPSELECT& s = t.app.repselect();
     TallybookTestApp::activate(s);
-    s.AUTOOPT->setFocus(Qt::TabFocusReason);
-    s.DOOROPT->setFocus(Qt::TabFocusReason);  // Tab into box parts while it is chosen
-    EXPECT_EQ(Options(s), std::vector<bool>({false, false, false}));
-    s.AUTOOPT->setFocus(Qt::BacktabFocusReason);
-    s.DOOROPT->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(Options(s), std::vector<bool>({true, false, false}));
-    s.Option1->click();
-    s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(s.DOOROPT, Qt::LeftButton);
-    EXPECT_EQ(Options(s), std::vector<bool>({true, false, false}));
-    // The tab order runs through the group as designed.
-    EXPECT_EQ(s.NEWJOBNAME->nextInFocusChain(), s.AUTOMATIC);
-    EXPECT_EQ(s.AUTOMATIC->nextInFocusChain(), s.AUTOOPT);
-    EXPECT_EQ(s.AUTOOPT->nextInFocusChain(), s.DOOROPT);
+    // DOOROPT, AUTOOPT, Option1 after each step.
+    testsupport::ExpectOptionSteps(s, s.NEWJOBNAME,
+                                   {{"DOOROPT", false, {true, false, false}},
+                                    {"DOORS", false, {false, false, false}},
+                                    {"DOOROPT", false, {true, false, false}},
+                                    {"AUTOOPT", false, {false, true, false}},
+                                    {"Command2", false, {false, false, true}},
+                                    {"Command2", false, {false, false, false}},
+                                    {"DOOROPT", true, {true, false, false}},
+                                    {"Option1", true, {false, false, true}}},
+                                   [&s] { return Options(s); });
+    testsupport::ExpectNamedByCaptions({{s.DOOROPT, s.DOORS}, {s.AUTOOPT, s.AUTOMATIC}, {s.Option1, s.Command2}});
+}
+
+// A whole job by the keyboard alone, from the folder list the window starts
+// on: Tab to the files (the first one marked), Down picks the second, Tab to
+// ADD (enabled by the file list), Enter adds it; Tab on to the job name, a
+// name typed, Tab across the kinds to PRODUCE CUTLIST, Enter: the box parts
+// list of the cabinet.
+TEST(JobScreen, AWholeJobIsBuiltAndProducedByTheKeyboardAlone) {
+    TallybookTestApp t;
+    for (const char* id : {"K1", "K2"}) {
+        const QString file = t.programFile(QString::fromLatin1(id) + ".CBE");
+        ASSERT_TRUE(
+            trevano::testing::SaveAsBoxdeskDoes(file.toStdString(), ExampleBaseCabinet(CabinetOverrides{.id = id})));
+    }
+    const QString k2 = t.programFile("K2.CBE");
+    t.app.start();
+    REPSELECT& s = t.app.repselect();
+    TallybookTestApp::activate(s);
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        TallybookTestApp::settle();
+    };
+    const auto focused = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    ASSERT_EQ(focused(), "Dir1");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "File1");
+    press(Qt::Key_Down);
+    ASSERT_EQ(s.picker->File1->selectedFileName(), "K2.CBE");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "ADDSINGLE");
+    EXPECT_TRUE(s.picker->ADDSINGLE->isEnabled());
+    press(Qt::Key_Return);
+    EXPECT_EQ(s.picker->entries(), QStringList({k2}));
+    for (const char* next : {"ADDALL", "TOPROCESS", "REMSINGLE", "REMALL", "NEWJOBNAME"}) {
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), next);
+    }
+    QTest::keyClicks(s.NEWJOBNAME, "SMITH");
+    for (const char* next :
+         {"AUTOMATIC", "AUTOOPT", "DOOROPT", "DOORS", "Command2", "Option1", "SSCommand1", "PROCESS"}) {
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), next);
+    }
+    press(Qt::Key_Return);
+    EXPECT_TRUE(t.doubles.messages.shown.empty());
+    ASSERT_NE(t.app.existing<CUTLIST>(), nullptr);
+    EXPECT_TRUE(t.app.existing<CUTLIST>()->isVisible());
+    EXPECT_EQ(t.app.state.Kind, ListKind::BoxParts);
+    EXPECT_EQ(t.app.state.Job.tables.rowCount(), 1u);
+    EXPECT_EQ(t.app.existing<CUTLIST>()->JOBNAME->text(), "SMITH");
+    // Tab goes on past PRODUCE CUTLIST to the two buttons seen, and round.
+    t.app.existing<CUTLIST>()->RETURN->click();
+    TallybookTestApp::activate(s);
+    s.PROCESS->setFocus(Qt::TabFocusReason);
+    for (const char* next : {"SSCommand3", "SSCommand5", "Drive1", "Dir1"}) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), next);
+    }
 }
 
 TEST(JobScreen, TheJobNameIsSelectedOnTheFocusTrimmedWhenLeftAndEnterGoesToTheFolders) {
