@@ -55,7 +55,7 @@ TEST(BaseCutlists, ExampleFractional) {
     const Lines lines = FractionalLinesOf(ExampleBaseCabinet());
     EXPECT_EQ(lines, expected);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].size(), 59u);
+    ASSERT_EQ(lines[0].size(), 59u);
     EXPECT_EQ(lines[0][33], 'X');                 // column 34
     EXPECT_EQ(lines[0].substr(55), "Ends");       // from column 56
 }

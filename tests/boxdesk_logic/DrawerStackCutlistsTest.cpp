@@ -90,8 +90,10 @@ TEST(DrawerStackCutlists, EndsLineColumns) {
     PartSizes sizes;
     sizes.EndWidth = 23.25f;
     sizes.EndLength = 34.5f;
-    const std::string fractional = FractionalSDCutlistLines(cabinet, sizes).front();
-    EXPECT_EQ(fractional, "       2         23 1/4          X     34 1/2          Ends");
+    const std::vector<std::string> lines = FractionalSDCutlistLines(cabinet, sizes);
+    ASSERT_FALSE(lines.empty());
+    const std::string& fractional = lines.front();
+    ASSERT_EQ(fractional, "       2         23 1/4          X     34 1/2          Ends");
     EXPECT_EQ(fractional.substr(7, 1), "2");        // column 8
     EXPECT_EQ(fractional.substr(17, 6), "23 1/4");  // columns 18 to 23
     EXPECT_EQ(fractional[33], 'X');                 // column 34

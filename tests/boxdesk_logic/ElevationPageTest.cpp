@@ -99,12 +99,12 @@ TEST(ElevationPage, HeadingThenListingFromTwoThirdsDown) {
 
     // An empty job name: an empty underlined text at column 42; a 25-character one at 30.
     SetText(c.JobName, "");
-    EXPECT_EQ(std::get<PageTextLine>(ElevationPage(c, "d", "Courier New", kArea)[5]), (PageTextLine{{{42, ""}}}));
+    EXPECT_EQ(std::get<PageTextLine>(ElevationPage(c, "d", "Courier New", kArea).at(5)), (PageTextLine{{{42, ""}}}));
     SetText(c.JobName, std::string(25, 'J'));
-    EXPECT_EQ(std::get<PageTextLine>(ElevationPage(c, "d", "Courier New", kArea)[5]).items[0].column, 30);
+    EXPECT_EQ(std::get<PageTextLine>(ElevationPage(c, "d", "Courier New", kArea).at(5)).items.at(0).column, 30);
     // A record never written holds zero bytes: they print as blanks.
     CabinetRecord zeros{};
-    EXPECT_EQ(std::get<PageTextLine>(ElevationPage(zeros, "d", "Arial", kArea)[7]).items[0].text,
+    EXPECT_EQ(std::get<PageTextLine>(ElevationPage(zeros, "d", "Arial", kArea).at(7)).items.at(0).text,
               "Cabinet: " + std::string(12, ' '));
 }
 
@@ -393,6 +393,16 @@ TEST(ElevationPage, APageThatCannotBePrintedWholeIsRefused) {
     });
     for (const Case& c : cases)
         EXPECT_THROW(ElevationPage(c.cabinet, "d", "Courier New", kArea), UnprintableElevation) << c.name;
+
+    // A print area with no room below the heading is not fitted: a kick
+    // extension of 3E+38 (drawn, not listed) then lies at a place a double
+    // holds but a single does not, and the line operation takes singles.
+    CabinetRecord kick = ElevationBase();
+    kick.KickExtension = 3e38f;
+    const PrintArea noRoom{4800, 1000, 500};
+    EXPECT_THROW(ElevationPage(kick, "d", "Courier New", noRoom), UnprintableElevation);
+    kick.KickExtension = 2;
+    EXPECT_NO_THROW(ElevationPage(kick, "d", "Courier New", noRoom));
 }
 
 // Whole parts beyond 16 bits are listed with all their digits, and a

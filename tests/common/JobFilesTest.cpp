@@ -76,7 +76,7 @@ TEST(JobFiles, MessageNamesTwentyFilesThenCountsTheRest) {
     EXPECT_EQ(of120.back(), "AND 100 MORE.");
     EXPECT_EQ(lines(UnreadableFilesMessage(names(21))).back(), "AND 1 MORE.");
     const std::vector<std::string> of20 = lines(UnreadableFilesMessage(names(20)));
-    EXPECT_EQ(of20.size(), 21u);
+    ASSERT_EQ(of20.size(), 21u);
     EXPECT_EQ(of20.back(), "/job/C20.CBE");
 }
 

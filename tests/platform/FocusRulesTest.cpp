@@ -3,9 +3,9 @@
 #include "platform/CommandButton.h"
 #include "platform/Events.h"
 #include "platform/Form.h"
+#include "tests/support/ContextMenus.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QClipboard>
 #include <QMenu>
@@ -146,21 +146,7 @@ TEST(FocusRules, GotFocusRunsForAFocusGivenBeforeTheWindowIsActive) {
     EXPECT_EQ(box->selectedText(), QString());
 }
 
-namespace {
-
-void OpenContextMenu(QLineEdit* box) {
-    const QPoint at = box->rect().center();
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
-    QCoreApplication::sendEvent(box, &menu);
-}
-
-QAction* Action(QWidget* menu, const QString& text) {
-    for (QAction* a : menu->actions())
-        if (a->text().remove('&').startsWith(text)) return a;
-    return nullptr;
-}
-
-}  // namespace
+using testsupport::OpenContextMenu;
 
 // A context menu, a popup or another window taking the focus for a moment is
 // no leaving of the box: the typing goes on where it was. Moving on to
@@ -179,7 +165,7 @@ TEST(FocusRules, APopupOrAnotherWindowIsNoLeaving) {
              OpenContextMenu(f.box);
              QTRY_VERIFY(QApplication::activePopupWidget());
              QWidget* menu = QApplication::activePopupWidget();
-             QAction* paste = Action(menu, QStringLiteral("Paste"));
+             QAction* paste = testsupport::MenuAction(menu, QStringLiteral("Paste"));
              ASSERT_NE(paste, nullptr);
              paste->trigger();
              menu->close();

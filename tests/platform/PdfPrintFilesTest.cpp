@@ -69,6 +69,17 @@ TEST(PdfFileBaseName, KeepsLettersDigitsAndDashesAndMakesTheRestSafe) {
     const QString kind = QStringLiteral("MASTER CUTLIST ");
     const QString cut = PdfFileBaseName(kind + QString(200, QChar(0x00DC)));  // two bytes each
     EXPECT_EQ(cut, kind + QString((120 - 15) / 2, QChar(0x00DC)));
+    // A name of exactly 120 bytes is kept whole, its last character
+    // included; a character that would end past byte 120 is dropped whole.
+    const QString ascii120 = kind + QString(105, u'J');
+    const QString twoByte120 = kind + u'J' + QString(52, QChar(0x00DC));
+    ASSERT_EQ(ascii120.toUtf8().size(), 120);
+    ASSERT_EQ(twoByte120.toUtf8().size(), 120);
+    for (const QString& name : {ascii120, twoByte120}) {
+        EXPECT_EQ(PdfFileBaseName(name), name);
+        EXPECT_EQ(PdfFileBaseName(name + u'K'), name);
+        EXPECT_EQ(PdfFileBaseName(name + QChar(0x00DC)), name);
+    }
 }
 
 TEST(QtPrinter, APdfIsNamedByItsDocumentAndTheTime) {

@@ -116,13 +116,57 @@ TEST(QtPrinter, AnUnwritablePrintFolderGivesNoJob) {
 
 namespace {
 
-void MakeExecutable(const QString& path) {
+// A stand-in program; started, it adds its name as a line to the log.
+void MakeExecutable(const QString& path, const QString& log = {}) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("#!/bin/sh\n");
+    if (!log.isEmpty()) f.write(("echo " + QFileInfo(path).fileName() + " >> '" + log + "'\n").toUtf8());
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
+
+QStringList LogLines(const QString& log) {
+    QFile f(log);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// An environment variable set for the length of a scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// Every message Qt's logging gets (warnings included) for the length of a
+// scope.
+class ScopedLogCapture {
+public:
+    ScopedLogCapture() : previous_(qInstallMessageHandler(&ScopedLogCapture::capture)) {}
+    ~ScopedLogCapture() { qInstallMessageHandler(previous_); }
+    static QStringList& captured() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void capture(QtMsgType, const QMessageLogContext&, const QString& message) { captured() << message; }
+    QtMessageHandler previous_;
+};
 
 }  // namespace
 
@@ -152,20 +196,54 @@ TEST(Launcher, MapsWindowsNamesToTheProgramFolderAndThePath) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ResolveProgram(c.name, folder, c.editorOverride, path), c.expected);
     }
-    EXPECT_EQ(ResolveProgram("write.exe", folder, {}, QString()), QString());  // no editor at all
     // The input screens name the calculator by its full path.
     EXPECT_EQ(ResolveProgram(programs.filePath("RECKONPAD.EXE"), folder, {}, path), programs.filePath("reckonpad"));
 }
 
+// The editor is looked for only in the folders of the search path given:
+// with none, or with an empty folder, there is no editor, even while the
+// process's own PATH leads to one.
+TEST(Launcher, NoEditorOnTheSearchPathGivenIsNoEditor) {
+    QTemporaryDir programs, standIn, empty;
+    MakeExecutable(standIn.filePath("gedit"));
+    const ScopedVariable processPath("PATH", standIn.path().toLocal8Bit());
+    const QString folder = programs.path();
+    for (const QString& searchPath : {QString(), empty.path()}) {
+        SCOPED_TRACE(searchPath.toStdString());
+        EXPECT_EQ(ResolveProgram("write.exe", folder, {}, searchPath), QString());
+        EXPECT_EQ(ResolveProgram("write.exe", folder, "gedit", searchPath), QString());
+    }
+    // The same folder given as the search path has the editor.
+    EXPECT_EQ(ResolveProgram("write.exe", folder, {}, standIn.path()), standIn.filePath("gedit"));
+    EXPECT_EQ(ResolveProgram("write.exe", folder, "gedit", standIn.path()), standIn.filePath("gedit"));
+}
+
+// A program that cannot be started is skipped without a word: nothing else
+// is started in its place (not the editor on the path for an editor named
+// that does not exist), and nothing is shown or logged. A program that is
+// there, started after them the same way, shows that a start is seen.
 TEST(Launcher, AMissingProgramIsSkippedSilently) {
-    QTemporaryDir empty;
-    Paths paths(empty.path());
+    QTemporaryDir programs, bin;
+    const QString log = programs.filePath("started.log");
+    MakeExecutable(programs.filePath("reckonpad"), log);
+    MakeExecutable(bin.filePath("gedit"), log);  // a known editor on the path
+    const ScopedVariable path("PATH", bin.path().toLocal8Bit());
+    const ScopedVariable editor("TREVANO_TEXT_EDITOR", "no-such-editor");
+    Paths paths(programs.path());
     QtLauncher launcher(paths);
-    launcher.start("STILECRAFT.EXE");  // nothing to start, nothing happens
-    qputenv("TREVANO_TEXT_EDITOR", "no-such-editor");
-    launcher.start("write.exe");
-    qunsetenv("TREVANO_TEXT_EDITOR");
-    SUCCEED();
+    {
+        const ScopedLogCapture logging;
+        ScopedLogCapture::captured().clear();
+        launcher.start("STILECRAFT.EXE");  // not in the program folder
+        launcher.start("write.exe");
+        launcher.start("RECKONPAD.EXE");
+        QTRY_VERIFY(!LogLines(log).isEmpty());
+        QTest::qWait(300);  // time enough for a second start to be seen
+        EXPECT_TRUE(ScopedLogCapture::captured().isEmpty()) << ScopedLogCapture::captured().join('|').toStdString();
+    }
+    EXPECT_EQ(LogLines(log).join(u' ').toStdString(), "reckonpad");
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
 }
 
 TEST(FileDialogFilter, MatchesExtensionsWithoutRegardToCase) {

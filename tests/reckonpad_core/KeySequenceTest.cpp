@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"Milli 10 =", {" 25/64", " .390625", "10"}},
         SequenceCase{"Milli 100 =", {" 3 15/16 ", " 3.9375", "100"}},
         SequenceCase{"Milli 25.39 =", {" 1", " 1", "25.39"}},
+        // Exactly half of a 128th stays unrounded, neither up nor down: 2 1/2,
+        // 7 1/2 and 130 1/2 128ths; the fraction then truncates.
+        SequenceCase{"Milli .49609375 =", {" 1/64", " .01953125", ".49609375"}},
+        SequenceCase{"Milli 1.48828125 =", {" 7/128", " .05859375", "1.48828125"}},
+        SequenceCase{"Milli 25.89609375 =", {" 1 1/64", " 1.01953125", "25.89609375"}},
         SequenceCase{"Milli 10 - 20 =", {"-1 39/64", "-.390625", "-10"}},
         SequenceCase{"Milli 25.4 + 0 =", {" 1", " 1", " 25.4"}},
         SequenceCase{"Frac 3 SP 1 AB 2 =", {" 3 1/2", " 3.5", " 88.9"}},

@@ -63,6 +63,7 @@ TEST(PartsListScreen, ProcessOnCabinetsSavedByBoxdeskShowsTheCabinetList) {
     const QStringList lines = Items(c.ICUTLIST);
     EXPECT_EQ(lines, Lines(stilecraft::IPARTSLIST(j.t.app.state.Job)));
     // The files in name order (BASE, STACK, upper), each headed by its id.
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0], "      SINK        ");
     EXPECT_TRUE(lines.contains("      STACK       "));
     EXPECT_TRUE(lines.contains("      UPPER       "));

@@ -137,11 +137,12 @@ TEST(MasterPartsList, RowsNeedAQuantityAndAFirstSize) {
     m.MSlabDoors.Rows = {{1, 15, 0}, {0, 15, 30}, {2, 0, 30}};
     m.MSlabFronts.Rows = {{1, 0, 15}, {1, 6, 15}};
     const Lines slab = MasterSectionLines(m, kSlabs, {});
+    ASSERT_EQ(slab.size(), 15u);
     EXPECT_EQ(slab[3], "          1     15           X                 SLAB DOORS");
     EXPECT_EQ(slab[11], "          1     6            X    15           SLAB FRONTS");
-    EXPECT_EQ(slab.size(), 15u);
     m.MFPanels.Rows = {{2, 13.375f, -0.5f}};
     const Lines panel = MasterSectionLines(m, {kSlabStyle, kPanelStyle, false, false}, {});
+    ASSERT_GE(panel.size(), 3u);
     EXPECT_EQ(panel[panel.size() - 3], "          2                  X    13 3/8       Pannels");
 }
 
@@ -165,6 +166,7 @@ TEST(SquareFootTotals, Rounding) {
         m.MSlabDoors.Rows = {{1, c.squareInches, 1}};
         const Lines lines = SquareFootTotalLines(m, kSlabs, {});
         const Lines expected = c.line ? Lines{"**", lines[1], lines[2], c.line} : Lines{"**", lines[1], lines[2]};
+        ASSERT_GT(lines.size(), expected.size()) << c.squareInches;
         EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected) << c.squareInches;
         EXPECT_EQ(lines[expected.size()], "") << c.squareInches;
     }
@@ -192,6 +194,60 @@ TEST(SquareFootTotals, FramePartsAtTheirStandardWidths) {
     EXPECT_EQ(lines[3], "       1     Square Feet for STILES");        // 270 square inches
     EXPECT_EQ(lines[4], "       8     Square Feet for CENTER RAILS");  // 1152
     EXPECT_EQ(lines[5], "");
+}
+
+// Every kind counts at its own standard width, whatever the style of the
+// other section: each list holds 4 parts 36 long (a square foot per inch of
+// width), and the ten widths differ, so that no kind can borrow another's.
+// Each section follows its own style: slab doors beside frame-and-panel
+// fronts, and frame-and-panel doors beside slab fronts.
+TEST(SquareFootTotals, EachKindAtItsOwnWidthAndEachSectionByItsOwnStyle) {
+    MasterLists m;
+    for (MasterList* frame : {&m.MStiles, &m.MCtrStiles, &m.MTopRails, &m.MBotRails, &m.MCtrRails, &m.MFStiles,
+                              &m.MFCtrStiles, &m.MFTopRails, &m.MFBotRails, &m.MFCtrRails})
+        frame->Rows = {{4, 36, 0}};
+    m.MPanels.Rows = {{2, 12, 78}};        // 1872 square inches
+    m.MFPanels.Rows = {{1, 12, 168}};      // 2016
+    m.MSlabDoors.Rows = {{1, 12, 180}};    // 2160
+    m.MSlabFronts.Rows = {{1, 12, 192}};   // 2304
+    PanelDoorStandards s;
+    s.DoorStileW = 2;
+    s.DoorCtrStileW = 3;
+    s.DoorTopRailW = 4;
+    s.DoorBotRailW = 5;
+    s.DoorCtrRailW = 6;
+    s.FrontStileW = 7;
+    s.FrontCtrStileW = 8;
+    s.FrontTopRailW = 9;
+    s.FrontBotRailW = 10;
+    s.FrontCtrRailW = 11;
+    const Lines panelDoors = {
+        "       2     Square Feet for STILES",      "       3     Square Feet for CENTER STILES",
+        "       4     Square Feet for TOP RAILS",   "       5     Square Feet for BOTTOM RAILS",
+        "       6     Square Feet for CENTER RAILS", "       13    Square Feet for PANNELS"};
+    const Lines panelFronts = {
+        "       7     Square Feet for STILES",       "       8     Square Feet for CENTER STILES",
+        "       9     Square Feet for TOP RAILS",    "       10    Square Feet for BOTTOM RAILS",
+        "       11    Square Feet for CENTER RAILS", "       14    Square Feet for PANNELS"};
+    const Lines slabDoors = {"       15    Square Feet for SLAB DOORS"};
+    const Lines slabFronts = {"       16    Square Feet for SLAB FRONTS"};
+    const struct {
+        StyleFlags styles;
+        const Lines& doors;
+        const Lines& fronts;
+    } cases[] = {{kPanelsAutomatic, panelDoors, panelFronts},
+                 {{kSlabStyle, kPanelStyle, false, true}, slabDoors, panelFronts},
+                 {{kPanelStyle, kSlabStyle, true, false}, panelDoors, slabFronts},
+                 {kSlabs, slabDoors, slabFronts}};
+    for (const auto& c : cases) {
+        Lines expected = {"**", "       TOTAL SQUARE FEET OF MATERIAL FOR DOORS",
+                          "       ======================================="};
+        expected.insert(expected.end(), c.doors.begin(), c.doors.end());
+        expected.insert(expected.end(), {"", "", "       TOTAL SQUARE FEET OF MATERIAL FOR DRAWER FRONTS",
+                                         "       ==============================================="});
+        expected.insert(expected.end(), c.fronts.begin(), c.fronts.end());
+        EXPECT_EQ(SquareFootTotalLines(m, c.styles, s), expected) << c.styles.DoorStyle << c.styles.FrontStyle;
+    }
 }
 
 // The lists grow past 36 sizes: 40 cabinets of 40 door heights give 40

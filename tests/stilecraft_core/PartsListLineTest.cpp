@@ -12,7 +12,7 @@ namespace {
 TEST(PartsListLine, CabinetListDoorLine) {
     const std::string line = PartsListLine(SizeText(2), SizeText(14.875f), kCabinetDimSep, SizeText(22.5f), "DOORS");
     EXPECT_EQ(line, "          2     14 7/8         X      22 1/2       DOORS");
-    EXPECT_EQ(line.size(), 56u);
+    ASSERT_EQ(line.size(), 56u);
     EXPECT_EQ(line[31], 'X');
     EXPECT_EQ(line.substr(51), "DOORS");
 }
@@ -23,7 +23,7 @@ TEST(PartsListLine, CabinetListDoorLine) {
 TEST(PartsListLine, MasterListStileLine) {
     const std::string line = PartsListLine(SizeText(4), SizeText(2.25f), kMasterDimSep, SizeText(30.5f), "Stiles");
     EXPECT_EQ(line, "          4     2 1/4        X    30 1/2       Stiles");
-    EXPECT_EQ(line.size(), 53u);
+    ASSERT_EQ(line.size(), 53u);
     EXPECT_EQ(line.substr(9, 2), " 4");
     EXPECT_EQ(line.substr(15, 7), " 2 1/4 ");
     EXPECT_EQ(line[29], 'X');

@@ -54,19 +54,25 @@ TEST(PartsListPages, TheFirstPageHeadingAndAnEmptyList) {
                                    kEmpty,
                                    kColumnTitles,
                                    kEmpty}));
-    // The job name's column: Int((83 - length) / 2), at least 1.
+    // The job name's column: Int((83 - length) / 2), at least 1; the length
+    // in characters, not bytes: "MÜLLER KÜCHE" is 12 characters in 14 bytes.
     const struct {
         std::string name;
         int column;
-    } names[] = {{"", 41}, {std::string(20, 'J'), 31}, {std::string(100, 'J'), 1}};
+    } names[] = {{"", 41},
+                 {std::string(20, 'J'), 31},
+                 {std::string(100, 'J'), 1},
+                 {"M\xC3\x9CLLER K\xC3\x9C" "CHE", 35}};
     for (const auto& n : names)
-        EXPECT_EQ(PartsListPages({}, true, n.name, "")[0][3], (PrintLine{{n.column, n.name, true}})) << n.name;
+        EXPECT_EQ(PartsListPages({}, true, n.name, "").at(0).at(3), (PrintLine{{n.column, n.name, true}})) << n.name;
 }
 
 TEST(PartsListPages, FortyThreeLinesAPageUnderContinuedHeadings) {
     EXPECT_EQ(LinesByPage(PartsListPages(List(43), false, "J", "D")), (Pages{Numbered(0, 42)}));
     const std::vector<PrintPage> pages = PartsListPages(List(87), false, "J", "D");
+    ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(LinesByPage(pages), (Pages{Numbered(0, 42), Numbered(43, 85), Numbered(86, 86)}));
+    ASSERT_GE(pages[2].size(), 6u);
     EXPECT_EQ(PrintPage(pages[2].begin(), pages[2].begin() + 6),
               (PrintPage{{{41, "J", true}},
                          {{10, "CONTINUED", false}, {65, "PAGE  3", false}},
@@ -81,6 +87,9 @@ TEST(PartsListPages, FortyThreeLinesAPageUnderContinuedHeadings) {
 TEST(PartsListPages, TheTotalsMarkStartsAPageOfTheirOwn) {
     const std::vector<PrintPage> pages = PartsListPages(List(140, 50), true, "J", "D");
     // 0-42, 43-49, then the totals from 51: 42 on their first page, 43 after.
+    ASSERT_EQ(pages.size(), 5u);
+    ASSERT_GE(pages[2].size(), 8u);
+    ASSERT_GE(pages[3].size(), 2u);
     EXPECT_EQ(LinesByPage(pages),
               (Pages{Numbered(0, 42), Numbered(43, 49), Numbered(51, 92), Numbered(93, 135), Numbered(136, 139)}));
     EXPECT_EQ(PrintPage(pages[2].begin(), pages[2].begin() + 8),
@@ -97,6 +106,7 @@ TEST(PartsListPages, TheTotalsMarkStartsAPageOfTheirOwn) {
 
 TEST(PartsListPages, AMarkWhereABreakIsDueLeavesAPageOfHeadingAlone) {
     const std::vector<PrintPage> pages = PartsListPages(List(60, 43), true, "J", "D");
+    ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(LinesByPage(pages), (Pages{Numbered(0, 42), {}, Numbered(44, 59)}));
     EXPECT_EQ(pages[1].size(), 6u);  // the continuation heading only
     // A mark as the last line prints nothing after its heading.

@@ -5,8 +5,8 @@
 // selected, so that only the rule can empty it.
 //
 // A navigation key or a click spends the rule: the value is edited where the
-// cursor stands. A modifier alone, Esc or a copy does nothing: the typed key
-// is still the first and replaces the value. Every other key empties the box
+// cursor stands. A modifier alone, Esc, a copy, or a right or middle click
+// does nothing: the typed key is still the first and replaces the value. Every other key empties the box
 // first, as the rule says; Enter then leaves the emptied box.
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/TextRules.h"
+#include "tests/support/ContextMenus.h"
 #include "tests/support/WindowSteps.h"
 
 namespace trevano::testsupport {
@@ -64,6 +65,18 @@ inline const std::vector<FirstKeyCase>& FirstKeyCases() {
         {"Esc", [](QLineEdit* b) { Press(b, Qt::Key_Escape); }, false, "7"},
         {"Ctrl+C", [](QLineEdit* b) { Press(b, Qt::Key_C, Qt::ControlModifier); }, false, "7"},
         {"Ctrl+Insert", [](QLineEdit* b) { Press(b, Qt::Key_Insert, Qt::ControlModifier); }, false, "7"},
+        // Nor do the other mouse buttons: a right click opens the box's menu
+        // (closed again by Esc), a middle click moves the cursor.
+        {"a right click",
+         [](QLineEdit* b) {
+             RightClickForTheMenu(b, QPoint(3, b->height() / 2));
+             QWidget* menu = QApplication::activePopupWidget();
+             ASSERT_NE(menu, nullptr);
+             CloseTheMenu(b, menu);
+         },
+         false, "7"},
+        {"a middle click", [](QLineEdit* b) { QTest::mouseClick(b, Qt::MiddleButton, {}, QPoint(3, b->height() / 2)); },
+         false, "7"},
         // Every other key: the rule empties the box first.
         {"a digit", [](QLineEdit* b) { Press(b, Qt::Key_4); }, true, "47"},
         {"Backspace", [](QLineEdit* b) { Press(b, Qt::Key_Backspace); }, true, "7"},

@@ -247,7 +247,7 @@ TEST(MasterListScreen, APrintFailureIsReportedAndTheDocumentAbandoned) {
         ASSERT_EQ(j.t.doubles.messages.shown.size(), 1u);
         EXPECT_EQ(j.t.doubles.messages.shown[0].text, "A PRINTER ERROR HAS OCCURED!");
         EXPECT_EQ(j.t.doubles.messages.shown[0].title, "PRINTER ERROR");
-        EXPECT_EQ(j.t.doubles.printer.documents.size(), noPrinter ? 0u : 1u);
+        ASSERT_EQ(j.t.doubles.printer.documents.size(), noPrinter ? 0u : 1u);
         if (!noPrinter) {
             EXPECT_FALSE(j.t.doubles.printer.documents[0].ended);
         }

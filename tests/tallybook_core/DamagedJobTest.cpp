@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace trevano::tallybook {
@@ -92,6 +93,42 @@ TEST(DamagedJob, ACabinetThatWouldMakeAJobTotalInfiniteIsLeftOut) {
     EXPECT_EQ(job.leftOut, std::vector<std::string>{second});
     EXPECT_EQ(job.tables.rowCount(), 1u);
     EXPECT_TRUE(DoorsFrontsListIsFinite(job.tables));
+}
+
+// A computed size of exactly 2^128 - 2^103, the largest single plus half its
+// last step, rounds to an infinity: the cabinet is left out and named. Here
+// the drawer front's height: a front overlay of the largest single, then a
+// (damaged) edging of -2^102 on each edge. Nothing computed later reads it,
+// so only the test of that one value can name the cabinet.
+TEST(DamagedJob, AComputedSizeExactlyAtTheLimitOfASingleLeavesTheCabinetOut) {
+    TempFolder folder;
+    CabinetRecord atLimit = testing::ExampleBaseCabinet({.id = "LIMIT"});
+    atLimit.FrontOverlayBottom = std::numeric_limits<float>::max();
+    atLimit.FrontEdging = -std::ldexp(1.0f, 102);
+    const std::string limit = Save(folder, "LIMIT.CBE", atLimit);
+    CabinetRecord below = atLimit;  // one step of a single lower: finite
+    below.FrontEdging = -std::ldexp(1.0f, 101);
+    const std::string finite = Save(folder, "BELOW.CBE", below);
+    for (const KindOfList& kind : kKindsOfList) {
+        EXPECT_EQ(ProcessJob({limit}, kind.kind).leftOut, std::vector<std::string>{limit}) << kind.name;
+        EXPECT_TRUE(ProcessJob({finite}, kind.kind).leftOut.empty()) << kind.name;
+    }
+}
+
+// The kick depth is read by no computation and by no list: a cabinet whose
+// only damage is there is listed like the same cabinet undamaged.
+TEST(DamagedJob, DamageWhereNothingReadsItKeepsTheCabinet) {
+    TempFolder folder;
+    CabinetRecord damaged = testing::ExampleBaseCabinet({.id = "KICK"});
+    damaged.KickDepth = std::numeric_limits<float>::quiet_NaN();
+    const std::string kick = Save(folder, "KICK.CBE", damaged);
+    const std::string good = Save(folder, "GOOD.CBE", testing::ExampleBaseCabinet({.id = "KICK"}));
+    for (const KindOfList& kind : kKindsOfList) {
+        const ProcessedJob job = ProcessForList({kick}, kind);
+        EXPECT_TRUE(job.leftOut.empty()) << kind.name;
+        EXPECT_EQ(job.tables.rowCount(), 1u) << kind.name;
+        EXPECT_EQ(ListOf({kick}, kind), ListOf({good}, kind)) << kind.name;
+    }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(DrawerBoxLists, SeedingJoinsTheFirstCabinetsGroupsBySideHeight) {
         for (auto& [q, h] : twice) q *= 2;
         EXPECT_EQ(Rows(lists.DrawerSideRows), twice) << c.what;
         EXPECT_EQ(Rows(lists.DrawerEndRows), twice) << c.what;
-        EXPECT_EQ(lists.DrawerBottomRows.size(), 1u) << c.what;
+        ASSERT_EQ(lists.DrawerBottomRows.size(), 1u) << c.what;
         EXPECT_EQ(lists.DrawerBottomRows.rows()[0].quantity, c.seed.top + c.seed.middle + c.seed.bottom) << c.what;
     }
 }
@@ -224,7 +224,7 @@ TEST(DBCUTLIST, GrowsPastAHundredSizes) {
     const std::vector<std::string> lines = DBCUTLIST(t);
     // 150 lines each of boxes, sides and ends, one of bottoms, 16 others and
     // three totals.
-    EXPECT_EQ(lines.size(), 150u * 3 + 1 + 16 + 3);
+    ASSERT_EQ(lines.size(), 150u * 3 + 1 + 16 + 3);
     EXPECT_EQ(lines[2 + 149], B(9) + " 1  " + " 6 21/64  " + " X " + " 27 1/2   " + " X " + " 21       " + "  BOXES");
 }
 

@@ -61,7 +61,7 @@ TEST(FractionText, WritesEachFormOfTheText) {
 TEST(MasterListText, PartLinePlacesTheXInColumn32AndTheItemInColumn52) {
     const std::string line = PartLine(2, 23.25, 34.5, "Ends");
     EXPECT_EQ(line, std::string(9, ' ') + " 2    " + " 23 1/4    " + "     X     " + " 34 1/2    " + "   Ends");
-    EXPECT_EQ(line.size(), 55u);
+    ASSERT_EQ(line.size(), 55u);
     EXPECT_EQ(line[31], 'X');
     EXPECT_EQ(line.substr(51), "Ends");
     // A text of exactly 11 characters fills its field; an empty second size

@@ -78,7 +78,7 @@ TEST(MasterListPrint, SectionHeadingByKindAndCounts) {
     for (const Case& c : cases) {
         const PrintPage page = MasterListPages({"a", "b"}, Heading(c.kind, c.base, c.overhead))[0];
         if (c.heading.empty()) {
-            EXPECT_EQ(page.size(), 10u) << "no heading";
+            ASSERT_EQ(page.size(), 10u) << "no heading";
             EXPECT_EQ(page[7], kEmpty);
             continue;
         }
@@ -139,6 +139,11 @@ TEST(MasterListPrint, JobNameCentredAndNeverLeftOfColumnOne) {
     const PrintPage page = MasterListPages({"a", "b"}, {"  " + longName + "  ", "d", ListKind::DrawerBoxes, 0, 0})[0];
     EXPECT_EQ(page[3], (PrintLine{{1, longName, true}}));
     EXPECT_EQ(MasterListPages({"a", "b"}, {"", "d", ListKind::DrawerBoxes, 0, 0})[0][3], (PrintLine{{41, "", true}}));
+    // Centred by its characters, not its bytes: "MÜLLER KÜCHE" is 12
+    // characters in 14 bytes, Int((83 - 12) / 2) = 35.
+    const std::string mueller = "M\xC3\x9CLLER K\xC3\x9C" "CHE";
+    EXPECT_EQ(MasterListPages({"a", "b"}, {mueller, "d", ListKind::DrawerBoxes, 0, 0})[0][3],
+              (PrintLine{{35, mueller, true}}));
 }
 
 TEST(MasterListExport, CentredJobNameColumnTitlesAndEveryLine) {

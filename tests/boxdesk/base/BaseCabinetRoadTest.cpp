@@ -5,7 +5,7 @@
 #include "boxdesk/logic/BaseCutlists.h"
 #include "boxdesk/cutlist/CUTLIST.h"
 #include "boxdesk/selection/SELSCRN.h"
-#include "computations/BaseComputations.h"
+#include "tests/boxdesk/WorkedCabinets.h"
 
 namespace trevano::testing {
 namespace {
@@ -28,8 +28,11 @@ struct BaseCabinetRoad : ::testing::Test, BaseScreen {
 };
 
 TEST_F(BaseCabinetRoad, TypedListedSavedClearedAndLoadedAgain) {
-    // The shop standards are those of the worked example.
-    t.writeStandards(AsShopStandards(ExampleBaseCabinet()));
+    // The shop standards are those of the worked example, with the drawer
+    // bottom under the box.
+    CabinetRecord standards = AsShopStandards(ExampleBaseCabinet());
+    standards.DrawerBoxConstruction = 1;
+    t.writeStandards(standards);
 
     SELSCRN& selscrn = t.app.selscrn();
     BoxdeskTestApp::activate(selscrn);
@@ -51,12 +54,17 @@ TEST_F(BaseCabinetRoad, TypedListedSavedClearedAndLoadedAgain) {
         QTest::keyClick(box, Qt::Key_Return);
     }
 
-    CabinetRecord expected = ExampleBaseCabinet();
-    SetText(expected.CabinetNotes, "");  // ACCEPT blanks the notes
-    PartSizes sizes;
-    BaseComputations(expected, sizes);
-    QStringList expectedLines;
-    for (const std::string& line : BaseCutlistLines(expected, sizes)) expectedLines << QString::fromStdString(line);
+    CabinetRecord example = ExampleBaseCabinet();
+    SetText(example.CabinetNotes, "");  // ACCEPT blanks the notes
+    example.DrawerBoxConstruction = 1;
+    WorkedCabinet worked = WorkedBaseCabinet(example);
+    // The bottom under the box: as long as the sides, as wide as the box
+    // (2 x 1/2 + 27 3/16 - 2 x 3/8), and the sides lower by its 3/8.
+    worked.sizes.DrawerBottomWidth = 27.4375f;
+    worked.sizes.DrawerBottomLength = 21;
+    worked.sizes.DrawerSideHeight = 4.125f;
+    const CabinetRecord& expected = worked.cabinet;
+    const QStringList expectedLines = WorkedLines(worked, BaseCutlistLines);
 
     EXPECT_EQ(produceCutlist(), expectedLines);
     EXPECT_TRUE(t.doubles.messages.shown.empty());

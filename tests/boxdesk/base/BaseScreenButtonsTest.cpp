@@ -8,7 +8,7 @@
 #include "boxdesk/start/QUITDILG.h"
 #include "boxdesk/selection/SELSCRN.h"
 #include "boxdesk/help/TXTFILE.h"
-#include "computations/BaseComputations.h"
+#include "tests/boxdesk/WorkedCabinets.h"
 #include "tests/support/ExampleCabinets.h"
 
 #include <QDir>
@@ -84,18 +84,18 @@ TEST_F(BaseScreenButtons, ProduceCutlistListsTheComputedCabinet) {
         f.click(f.screen->sboxy);
         f.click(f.screen->PRDCLIST);
         EXPECT_TRUE(f.t.doubles.messages.shown.empty());
-        CabinetRecord expected = ExampleBaseCabinet();
-        SetText(expected.Units, units);
-        SetText(expected.SinkBox, "Y");
-        PartSizes sizes;
-        BaseComputations(expected, sizes);
-        EXPECT_EQ(f.cabinet().SinkBox[0], 'Y');
-        EXPECT_EQ(f.cabinet().DoorHeight, expected.DoorHeight);
+        CabinetRecord example = ExampleBaseCabinet({.units = units});
+        SetText(example.SinkBox, "Y");
+        WorkedCabinet worked = WorkedBaseCabinet(example);
+        // The sink rail fills the drawer zone (1 1/2 + 5 + 3/4), the drawer
+        // sides go, the top supports lose the edging.
+        worked.sizes.SinkRailHeight = 7.25f;
+        worked.sizes.DrawerSideHeight = 0;
+        worked.sizes.TopSupportLength = 22.4375f;
+        EXPECT_EQ(recordBytes(f.cabinet()), recordBytes(worked.cabinet));
         CUTLIST* cutlist = f.t.app.existing<CUTLIST>();
         ASSERT_NE(cutlist, nullptr);
-        QStringList lines;
-        for (const std::string& line : BaseCutlistLines(expected, sizes)) lines << QString::fromStdString(line);
-        EXPECT_EQ(cutlist->listLines(), lines);
+        EXPECT_EQ(cutlist->listLines(), WorkedLines(worked, BaseCutlistLines));
         EXPECT_TRUE(cutlist->isVisible());
         EXPECT_FALSE(f.screen->isVisible());
     }
@@ -115,12 +115,14 @@ TEST_F(BaseScreenButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
     EXPECT_EQ(t.app.CmDialog1.settings.defaultExt, QStringLiteral("cbd"));
     EXPECT_EQ(t.app.CmDialog1.settings.title, QStringLiteral("Open Cabinet"));
 
-    CabinetRecord expected = ExampleBaseCabinet();
-    SetText(expected.CabinetID, "12/3 A");
+    CabinetRecord expected = WorkedBaseCabinet(ExampleBaseCabinet({.id = "12/3 A"})).cabinet;
     SetText(expected.SinkBox, "N");
     expected.CabinetLength = 0;
-    PartSizes sizes;
-    BaseComputations(expected, sizes);
+    // Of length 0 the face is 2 x 5/8 - 2 x 3/4 = -1/4 wide: each door
+    // (-1/4 - 1/8) / 2 - 1/8, the front -1/4 - 1/8. The heights are the
+    // example's.
+    expected.DoorWidth = -0.3125f;
+    expected.FrontWidth = -0.375f;
     expectSaved(QStringLiteral("K1.cbe"), expected);
 }
 

@@ -8,7 +8,7 @@
 #include "boxdesk/logic/DrawerStackCutlists.h"
 #include "boxdesk/selection/SELSCRN.h"
 #include "boxdesk/start/QUITDILG.h"
-#include "computations/SDComputations.h"
+#include "tests/boxdesk/WorkedCabinets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,15 +113,12 @@ TEST_F(DrawerStackButtons, ProduceCutlistListsTheComputedCabinetByItsUnits) {
         f.screen->CABID->clear();  // no id needed for a cut list
         f.click(f.screen->PRDCLIST);
         EXPECT_TRUE(f.t.doubles.messages.shown.empty());
-        CabinetRecord expected = ExampleDrawerStack({.units = units});
-        PartSizes sizes;
-        SDComputations(expected, sizes);
-        EXPECT_EQ(recordBytes(f.cabinet()), recordBytes(expected));
-        const std::vector<std::string> lines =
-            *units == 'F' ? FractionalSDCutlistLines(expected, sizes) : DecMetSDCutlistLines(expected, sizes);
+        const WorkedCabinet worked = WorkedDrawerStack(ExampleDrawerStack({.units = units}));
+        EXPECT_EQ(recordBytes(f.cabinet()), recordBytes(worked.cabinet));
         CUTLIST* cutlist = f.t.app.existing<CUTLIST>();
         ASSERT_NE(cutlist, nullptr);
-        EXPECT_EQ(cutlist->listLines(), Lines(lines));
+        EXPECT_EQ(cutlist->listLines(),
+                  WorkedLines(worked, *units == 'F' ? FractionalSDCutlistLines : DecMetSDCutlistLines));
         EXPECT_EQ(cutlist->CABINETID->text(), QStringLiteral("DRAWERS 1"));
         EXPECT_TRUE(cutlist->isVisible());
         EXPECT_FALSE(f.screen->isVisible());
@@ -143,13 +140,11 @@ TEST_F(DrawerStackButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
 
     expectCabinetSaveDialog(QStringLiteral("12-3 A"));
 
-    CabinetRecord expected = ExampleDrawerStack();
-    SetText(expected.CabinetID, "12/3 A");
+    CabinetRecord expected = WorkedDrawerStack(ExampleDrawerStack({.id = "12/3 A"})).cabinet;
     expected.CabinetLength = 0;
     expected.KickExtension = -2;
     SetText(expected.KickExtensionSide, "L");
-    PartSizes sizes;
-    SDComputations(expected, sizes);
+    expected.FrontWidth = -0.75f;  // 0 - 2 x 3/4 + 2 x 5/8 - 2 x 1/4; the heights are the example's
     expectSaved(QStringLiteral("D1.cbe"), expected);
 }
 

@@ -5,7 +5,7 @@
 #include "boxdesk/cutlist/CUTLIST.h"
 #include "boxdesk/logic/DrawerStackCutlists.h"
 #include "boxdesk/selection/SELSCRN.h"
-#include "computations/SDComputations.h"
+#include "tests/boxdesk/WorkedCabinets.h"
 
 namespace trevano::testing {
 namespace {
@@ -51,15 +51,15 @@ TEST_F(DrawerStackRoad, TypedListedSavedClearedAndLoadedAgain) {
     QTest::keyClick(screen->KickExt, Qt::Key_Return);
     type(screen->txtCabNotes, QStringLiteral("left of the range"));
 
-    CabinetRecord expected = ExampleDrawerStack();
-    SetText(expected.CabinetNotes, "left of the range");
-    expected.KickExtension = 3;
-    SetText(expected.KickExtensionSide, "L");
-    PartSizes sizes;
-    SDComputations(expected, sizes);
+    CabinetRecord example = ExampleDrawerStack();
+    SetText(example.CabinetNotes, "left of the range");
+    example.KickExtension = 3;
+    SetText(example.KickExtensionSide, "L");
+    const WorkedCabinet worked = WorkedDrawerStack(example);
+    const CabinetRecord& expected = worked.cabinet;
 
     // The fractional list of the cabinet, line for line.
-    const QStringList expectedLines = Lines(FractionalSDCutlistLines(expected, sizes));
+    const QStringList expectedLines = WorkedLines(worked, FractionalSDCutlistLines);
     ASSERT_EQ(expectedLines.size(), 21);
     EXPECT_EQ(produceCutlist(), expectedLines);
     EXPECT_TRUE(t.doubles.messages.shown.empty());

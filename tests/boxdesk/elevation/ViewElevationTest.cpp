@@ -5,7 +5,6 @@
 #include "boxdesk/elevation/BASEELVN.h"
 #include "boxdesk/logic/ElevationGeometry.h"
 #include "boxdesk/overhead/OVHDSCRN.h"
-#include "computations/SDComputations.h"
 #include "tests/boxdesk/base/BaseScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -141,10 +140,9 @@ TEST_F(ViewElevation, StackOfDrawersComputesThenDraws) {
     EXPECT_EQ(messages().size(), 1u);
     ASSERT_TRUE(elevationShown());
     EXPECT_FALSE(sd.isVisible());
-    CabinetRecord computed = ExampleDrawerStack();
-    PartSizes sizes;
-    SDComputations(computed, sizes);
-    EXPECT_EQ(cabinet().MiddleFrontHeight, computed.MiddleFrontHeight);
+    // The example's middle fronts: (1/2 + 29 + 1/2 - 6 - 3 x 1/8) / 3, less
+    // 2 x 1/4 of edging.
+    EXPECT_EQ(cabinet().MiddleFrontHeight, 7.375f);
     const std::vector<Stroke>& strokes = elevation()->BELEVATN->strokes();
     EXPECT_EQ(strokes, expectedStrokes(InputScreenKind::Drawers));
     // The top rail, eight carcase lines, two middle runs, the top opening's rail.

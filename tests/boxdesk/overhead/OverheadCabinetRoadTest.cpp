@@ -6,7 +6,7 @@
 #include "boxdesk/cutlist/CUTLIST.h"
 #include "boxdesk/logic/OverheadCutlists.h"
 #include "boxdesk/selection/SELSCRN.h"
-#include "computations/OHComputations.h"
+#include "tests/boxdesk/WorkedCabinets.h"
 
 namespace trevano::testing {
 namespace {
@@ -61,11 +61,11 @@ TEST_F(OverheadCabinetRoad, TypedListedSavedClearedAndLoadedAgain) {
     }
     click(screen->TwoDoor);
 
-    CabinetRecord expected = ExampleOverheadCabinet({.type = "OHM", .id = "MICRO 1"});
-    SetText(expected.CabinetNotes, "");
-    PartSizes sizes;
-    OHComputations(expected, sizes);
-    const QStringList expectedLines = Lines(OHCutlistLines(expected, sizes));
+    CabinetRecord example = ExampleOverheadCabinet({.type = "OHM", .id = "MICRO 1"});
+    SetText(example.CabinetNotes, "");
+    const WorkedCabinet worked = WorkedMicrowaveCabinet(example);
+    const CabinetRecord& expected = worked.cabinet;
+    const QStringList expectedLines = WorkedLines(worked, OHCutlistLines);
     EXPECT_EQ(produceCutlist(), expectedLines);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(recordBytes(cabinet()), recordBytes(expected));

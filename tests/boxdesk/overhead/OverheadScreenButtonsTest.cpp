@@ -8,7 +8,7 @@
 #include "boxdesk/logic/OverheadCutlists.h"
 #include "boxdesk/selection/SELSCRN.h"
 #include "boxdesk/start/QUITDILG.h"
-#include "computations/OHComputations.h"
+#include "tests/boxdesk/WorkedCabinets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,14 +16,7 @@
 namespace trevano::testing {
 namespace {
 
-struct OverheadScreenButtons : ::testing::Test, OverheadScreen {
-    // The cabinet as the screen's computation leaves it, and its list.
-    static QStringList ListOf(CabinetRecord& cabinet) {
-        PartSizes sizes;
-        OHComputations(cabinet, sizes);
-        return Lines(OHCutlistLines(cabinet, sizes));
-    }
-};
+struct OverheadScreenButtons : ::testing::Test, OverheadScreen {};
 
 TEST_F(OverheadScreenButtons, TheLengthCheckStopsTheCutlistAndTheElevation) {
     struct Case {
@@ -66,9 +59,14 @@ TEST_F(OverheadScreenButtons, ProduceCutlistStoresTheDoorCountComputesAndLists) 
         const char* units;
         bool twoDoors;  // the option chosen on the screen
         std::int16_t stored;
+        float doorWidth;  // one door: 29 1/2 - 1/8; each of two: (29 1/2 - 1/8) / 2 - 1/8
     };
-    const Case cases[] = {
-        {"OHM", "F", true, 2}, {"OHM", "D", false, 1}, {"OH2D", "M", false, 1}, {"OH1D", "F", true, 2}};
+    // The microwave cabinet's door count decides its doors; the other types
+    // have theirs whatever the count.
+    const Case cases[] = {{"OHM", "F", true, 2, 14.5625f},
+                          {"OHM", "D", false, 1, 29.375f},
+                          {"OH2D", "M", false, 1, 14.5625f},
+                          {"OH1D", "F", true, 2, 29.375f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.units);
         OverheadScreen f;
@@ -77,20 +75,15 @@ TEST_F(OverheadScreenButtons, ProduceCutlistStoresTheDoorCountComputesAndLists) 
         (c.twoDoors ? f.screen->TwoDoor : f.screen->OneDoor)->setChecked(true);
         f.click(f.screen->PRDCLIST);
         EXPECT_TRUE(f.messages().empty());
-        CabinetRecord expected = ExampleOverheadCabinet({.type = c.type, .units = c.units});
-        expected.OHDoorCount = c.stored;
-        const QStringList lines = ListOf(expected);
-        EXPECT_EQ(f.shownList(), lines);
-        EXPECT_EQ(recordBytes(f.cabinet()), recordBytes(expected));
+        CabinetRecord example = ExampleOverheadCabinet({.type = c.type, .units = c.units});
+        example.OHDoorCount = c.stored;
+        WorkedCabinet worked = std::string(c.type) == "OHM" ? WorkedMicrowaveCabinet(example)
+                                                             : WorkedOverheadCabinet(example);
+        worked.cabinet.DoorWidth = c.doorWidth;
+        EXPECT_EQ(f.shownList(), WorkedLines(worked, OHCutlistLines));
+        EXPECT_EQ(recordBytes(f.cabinet()), recordBytes(worked.cabinet));
         EXPECT_FALSE(f.screen->isVisible());
     }
-    // A microwave cabinet with two doors: two doors of half the width each.
-    CabinetRecord one = ExampleOverheadCabinet({.type = "OHM"}), two = one;
-    one.OHDoorCount = 1;
-    two.OHDoorCount = 2;
-    ListOf(one);
-    ListOf(two);
-    EXPECT_GT(one.DoorWidth, 2 * two.DoorWidth);
 }
 
 TEST_F(OverheadScreenButtons, SaveStoresTheCountComputesAndWritesTheCbeFile) {
@@ -110,10 +103,9 @@ TEST_F(OverheadScreenButtons, SaveStoresTheCountComputesAndWritesTheCbeFile) {
     EXPECT_EQ(use.settings.fileName, QStringLiteral("12-3 A"));
     EXPECT_EQ(use.settings.flags, 0x200806u);
 
-    CabinetRecord expected = ExampleOverheadCabinet({.type = "OHM", .id = "12/3 A"});
-    expected.OHDoorCount = 2;
-    ListOf(expected);
-    EXPECT_EQ(fileBytes(QStringLiteral("K1.cbe")), recordBytes(expected));
+    CabinetRecord example = ExampleOverheadCabinet({.type = "OHM", .id = "12/3 A"});
+    example.OHDoorCount = 2;
+    EXPECT_EQ(fileBytes(QStringLiteral("K1.cbe")), recordBytes(WorkedMicrowaveCabinet(example).cabinet));
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(focused(), screen->CABID);
     EXPECT_TRUE(screen->isVisible());
@@ -130,12 +122,9 @@ TEST_F(OverheadScreenButtons, SaveWithoutAnIdStillComputesButWritesNothing) {
     EXPECT_EQ(messages()[0].title, QStringLiteral("DATA ERROR"));
     EXPECT_EQ(focused(), screen->CABID);
     EXPECT_TRUE(t.doubles.dialog.uses.empty());
-    CabinetRecord expected = ExampleOverheadCabinet({.type = "OHM", .units = "D"});
-    expected.OHDoorCount = 2;
-    ListOf(expected);
     EXPECT_EQ(cabinet().OHDoorCount, 2);
-    EXPECT_EQ(cabinet().DoorHeight, expected.DoorHeight);
-    EXPECT_EQ(cabinet().DoorWidth, expected.DoorWidth);
+    EXPECT_EQ(cabinet().DoorHeight, 13.625f);  // the microwave cabinet's two doors
+    EXPECT_EQ(cabinet().DoorWidth, 14.5625f);
     // No length check on this road: a cabinet of length 0 can be saved.
     screen->CABID->setText(QStringLiteral("K0"));
     screen->CABLGTH->clear();

@@ -3,10 +3,11 @@
 // input screen, and the ways a visit ends without writing.
 
 #include "boxdesk/base/BASESCRN.h"
+#include "boxdesk/cutlist/CUTLIST.h"
 #include "boxdesk/logic/BaseCutlists.h"
 #include "boxdesk/drawers/SDSCRN.h"
 #include "boxdesk/overhead/OVHDSCRN.h"
-#include "computations/BaseComputations.h"
+#include "tests/boxdesk/WorkedCabinets.h"
 #include "tests/boxdesk/standards/StandardsEditorFixture.h"
 #include "tests/support/ExampleCabinets.h"
 
@@ -16,12 +17,6 @@ namespace {
 using testing::FullRecord;
 
 CabinetRecord CabinetOf(const char* type, const char* units) { return FullRecord({.type = type, .units = units}); }
-
-std::vector<std::string> CutlistOf(CabinetRecord cabinet) {
-    PartSizes sizes;
-    BaseComputations(cabinet, sizes);
-    return BaseCutlistLines(cabinet, sizes);
-}
 
 class CabinetStandards : public testing::StandardsEditorFixture {
 protected:
@@ -86,7 +81,8 @@ TEST_F(CabinetStandards, TwoDrawerBaseKeepsItsPartitionAndFronts) {
 }
 
 TEST_F(CabinetStandards, ReturnWritesTheNewStandardsIntoTheCabinetAndItsNextCutlist) {
-    const CabinetRecord before = CabinetOf("B2D1D", "F");
+    CabinetRecord before = CabinetOf("B2D1D", "F");
+    before.DrawerBoxConstruction = 1;  // the drawer bottom under the box
     openFromBaseScreen(before);
     type("EDITENDMATTHCK", "5/8", "EDITFLRTHCK");
     type("EDITDOOROVERLAY", ".5", "EDITDOORTOPOVLY");
@@ -100,8 +96,6 @@ TEST_F(CabinetStandards, ReturnWritesTheNewStandardsIntoTheCabinetAndItsNextCutl
     expected.EndThickness = 0.625f;
     expected.DoorOverlayEnds = 0.5f;
     EXPECT_EQ(EncodeCabinetRecord(after), EncodeCabinetRecord(expected));
-    EXPECT_EQ(CutlistOf(after), CutlistOf(expected));
-    EXPECT_NE(CutlistOf(after), CutlistOf(before));
 
     BASESCRN& screen = app.basescrn();
     EXPECT_TRUE(screen.isVisible());
@@ -118,6 +112,24 @@ TEST_F(CabinetStandards, ReturnWritesTheNewStandardsIntoTheCabinetAndItsNextCutl
     for (int page = 0; page < 4; ++page) EXPECT_TRUE(editor().pageEnabled(page));
     for (const char* on : {"EDITSPARTTHCK", "OHShelves", "OHSHELFCLEAR", "EDITDFSPACE"})
         EXPECT_TRUE(editor().inputEnabled(on) && editor().label(on)->isEnabled()) << on;
+
+    // The next cut list is that of the new standards. Ends of 5/8 leave
+    // 28 3/4 inside; doors overlaying them by 1/2 keep the face of 29 3/4.
+    click(screen.PRDCLIST);
+    EXPECT_TRUE(messages().empty());
+    testing::WorkedCabinet worked = testing::WorkedBaseCabinet(expected);
+    worked.sizes.InsideWidth = 28.75f;
+    worked.sizes.BackWidth = 29.5f;           // 28 3/4 + 2 x 3/8
+    worked.sizes.ShelfLength = 28.5f;         // 28 3/4 - 1/4
+    worked.sizes.DrawerEndLength = 27.4375f;  // 28 3/4 - 1 1/16 - 2 x 1/2 + 2 x 3/8
+    // The bottom under the box: 2 x 1/2 + 27 7/16 - 2 x 3/8 wide, as long
+    // as the sides, and the sides lower by its 3/8.
+    worked.sizes.DrawerBottomWidth = 27.6875f;
+    worked.sizes.DrawerBottomLength = 21;
+    worked.sizes.DrawerSideHeight = 4.125f;
+    ASSERT_NE(app.existing<CUTLIST>(), nullptr);
+    EXPECT_EQ(app.cutlist().listLines(), testing::WorkedLines(worked, BaseCutlistLines));
+    EXPECT_EQ(EncodeCabinetRecord(app.state.CurrentCabinet), EncodeCabinetRecord(worked.cabinet));
 }
 
 TEST_F(CabinetStandards, ReturnWithoutEditsLeavesTheCabinetAsItWas) {

@@ -8,8 +8,7 @@
 #include "boxdesk/logic/DrawerStackCutlists.h"
 #include "boxdesk/logic/OverheadCutlists.h"
 #include "boxdesk/overhead/OVHDSCRN.h"
-#include "computations/OHComputations.h"
-#include "computations/SDComputations.h"
+#include "tests/boxdesk/WorkedCabinets.h"
 #include "tests/boxdesk/standards/StandardsEditorFixture.h"
 #include "tests/support/ExampleCabinets.h"
 
@@ -259,18 +258,25 @@ TEST_F(OverheadAndDrawerStandards, ReturnRefreshesTheOverheadScreenAndTheNextCut
     expected.OHEndThickness = 0.625f;
     EXPECT_EQ(cabinetBytes(), bytes(expected));
 
-    // The next cut list is the computation's for the new standards.
+    // The next cut list is that of the new standards: ends of 5/8 leave
+    // 28 3/4 inside, and the back of 1/2 over the box leaves 11 1/2 of the
+    // depth of 12 to the ends, the top, the bottom and the fixed shelf.
     click(screen.PRDCLIST);
-    PartSizes sizes, oldSizes;
-    OHComputations(expected, sizes);
-    CabinetRecord old = cabinet;
-    OHComputations(old, oldSizes);
-    QStringList lines, oldLines;
-    for (const std::string& l : OHCutlistLines(expected, sizes)) lines << QString::fromStdString(l);
-    for (const std::string& l : OHCutlistLines(old, oldSizes)) oldLines << QString::fromStdString(l);
+    EXPECT_TRUE(messages().empty());
+    testing::WorkedCabinet worked{expected, {}};
+    PartSizes& s = worked.sizes;
+    s.EndLength = 30;
+    s.OHInsideWidth = 28.75f;
+    s.EndWidth = s.OHTopDepth = s.OHBottomDepth = s.FixedShelfDepth = 11.4375f;  // less the edging
+    s.BackHeight = 30;
+    s.BackWidth = 30;
+    // No shelves: the cabinet's shelves are "N". One door over the opening
+    // of 30 - 2 x 3/4 - 3/4 - 15 = 12 3/4.
+    worked.cabinet.DoorHeight = 13.625f;  // 1/2 + 12 3/4 + 1/2 - 1/8
+    worked.cabinet.DoorWidth = 29.625f;   // 28 3/4 + 2 x 1/2 - 1/8
     ASSERT_NE(app.existing<CUTLIST>(), nullptr);
-    EXPECT_EQ(app.cutlist().listLines(), lines);
-    EXPECT_NE(lines, oldLines);
+    EXPECT_EQ(app.cutlist().listLines(), testing::WorkedLines(worked, OHCutlistLines));
+    EXPECT_EQ(cabinetBytes(), bytes(worked.cabinet));
 }
 
 TEST_F(OverheadAndDrawerStandards, ReturnRefreshesTheDrawerStackScreenAndTheNextCutlist) {
@@ -291,19 +297,34 @@ TEST_F(OverheadAndDrawerStandards, ReturnRefreshesTheDrawerStackScreenAndTheNext
     };
     for (const auto& [box, text] : shown) EXPECT_EQ(box->text(), QString::fromLatin1(text)) << text;
 
-    // The next cut list is the computation's for the new drawer material.
+    // The next cut list is that of the new drawer material: a top opening
+    // of 5 and a bottom one of 7 with two middle drawers between them in
+    // the inside height of 34 1/2 - 4 - 3/4 - 3/4 = 29, rails of 1 1/2;
+    // bottoms in dadoes of 3/8.
     click(screen.PRDCLIST);
     EXPECT_TRUE(messages().empty());
-    auto listOf = [](CabinetRecord cabinet) {
-        PartSizes sizes;
-        SDComputations(cabinet, sizes);
-        QStringList lines;
-        for (const std::string& l : SDCutlistLines(cabinet, sizes)) lines << QString::fromStdString(l);
-        return lines;
-    };
+    testing::WorkedCabinet worked{expected, {}};
+    PartSizes& s = worked.sizes;
+    s.EndLength = 34.5f;
+    s.EndWidth = s.FloorWidth = 23.9375f;  // 24 in the rabbets, less the edging
+    s.InsideWidth = s.TopSupportLength = 28.5f;
+    s.BackWidth = 29.25f;          // 28 1/2 + 2 x 3/8
+    s.BackHeight = 26.5f;          // 34 1/2 - 4 - 4 - 3/4 + 3/8 + 3/8
+    s.DrawerSideLength = 21;
+    s.DrawerEndLength = 26.9375f;  // 28 1/2 - (2 x 5/8 + 1 1/16) + 2 x 3/8
+    s.DrawerBottomWidth = 26.90625f;  // 26 15/16 - 2 x 3/8 - 1/32 + 3/4
+    s.DrawerBottomLength = 20.5f;     // 21 - 2 x 5/8 + 3/4
+    s.DrawerSideHeight = 4.5f;        // 5 - 1/2
+    s.MiddleDrawerSideHeight = 5.75f;  // (29 - (3 x 1 1/2 + 5 + 7)) / 2 - 1/2
+    s.BottomDrawerSideHeight = 6.5f;   // 7 - 1/2
+    CabinetRecord& c = worked.cabinet;
+    c.FrontHeight = 5.875f;        // 1/2 + 5 + 1/2 - 2 x 1/16
+    c.MiddleFrontHeight = 7.125f;  // 1/2 + 5 3/4 + 1/2 + 1/2 - 2 x 1/16
+    c.BottomFrontHeight = 7.875f;  // 6 1/2 + 1/2 + 1/2 + 1/2 - 2 x 1/16
+    c.FrontWidth = 29.625f;        // 28 1/2 + 2 x 5/8 - 2 x 1/16
     ASSERT_NE(app.existing<CUTLIST>(), nullptr);
-    EXPECT_EQ(app.cutlist().listLines(), listOf(expected));
-    EXPECT_NE(listOf(expected), listOf(before));
+    EXPECT_EQ(app.cutlist().listLines(), testing::WorkedLines(worked, SDCutlistLines));
+    EXPECT_EQ(cabinetBytes(), bytes(worked.cabinet));
 }
 
 TEST_F(OverheadAndDrawerStandards, ClosingTheEditorGoesBackWritingNothing) {

@@ -4,9 +4,12 @@
 
 #include "boxdesk/selection/SELSCRN.h"
 #include "tests/boxdesk/standards/StandardsEditorFixture.h"
+#include "tests/support/ContextMenus.h"
 #include "tests/support/ExampleCabinets.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <fstream>
 
@@ -246,6 +249,27 @@ TEST_F(ShopStandards, ANameWiderThanItsBoxShowsItsFirstLetter) {
     QTest::mouseClick(e.box("EDITJOB"), Qt::LeftButton);
     EXPECT_TRUE(firstLetterShown());
     EXPECT_EQ(text("EDITCOMPANYNAME"), "HILLSIDE CABINET SHOP INC");
+}
+
+// The box's own menu taking the focus for a moment is no leaving: the caret
+// stays where the user left it, so the menu's Paste goes in there.
+TEST_F(ShopStandards, ANameBoxKeepsItsCaretWhileItsMenuIsOpen) {
+    open(FullRecord({.units = "D"}));
+    QLineEdit* box = editor().box("EDITJOB");
+    focus("EDITJOB");
+    box->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" NO 2"));
+    testsupport::RightClickForTheMenu(box);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(box->cursorPosition(), 13);
+    QAction* paste = testsupport::MenuAction(menu, QStringLiteral("Paste"));
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    testsupport::CloseTheMenu(box, menu);
+    BoxdeskTestApp::settle();
+    EXPECT_EQ(text("EDITJOB"), "SMITH KITCHEN NO 2");
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST_F(ShopStandards, TypingIsLimitedButAFillIsNeverCut) {
