@@ -76,6 +76,22 @@ TEST_F(BaseScreenButtons, ChecksStopTheActionWithTheirMessageAndFocus) {
     }
 }
 
+// After the checks and the computation: a drawer opening of 28 3/8 leaves
+// the doors 1/2 + (34 1/2 - 35 3/8) + 1/2 - 1/8 = 0 high, and a cabinet of
+// no length has no floor (Save Cabinet has no length check of its own).
+// Refused by a click or by the keyboard, before the cut list or the save
+// dialog.
+TEST_F(BaseScreenButtons, RefusesACabinetWhosePartsCannotExist) {
+    ExpectEachPartsRefusal<BaseScreen>(
+        {
+            {"doors of no height, clicked", "DOHGT", "28 3/8", PartsRoad::Click},
+            {"doors of no height, by Enter", "DOHGT", "28 3/8", PartsRoad::Keyboard},
+            {"save: doors of no height", "DOHGT", "28 3/8", PartsRoad::Save},
+            {"save: no length", "CABLGTH", "0", PartsRoad::Save},
+        },
+        [](BaseScreen& f) { f.openExample(); });
+}
+
 TEST_F(BaseScreenButtons, ProduceCutlistListsTheComputedCabinet) {
     for (const char* units : {"F", "D"}) {
         SCOPED_TRACE(units);
@@ -106,7 +122,6 @@ TEST_F(BaseScreenButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
     screen->CABID->setText(QStringLiteral(" 12/3 A "));
     focus(screen->CABID);
     focus(screen->CABLGTH);
-    screen->CABLGTH->clear();  // no length check on this road
     t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("K1")));
     click(screen->SAVECAB);
 
@@ -118,7 +133,6 @@ TEST_F(BaseScreenButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
     CabinetRecord expected = ExampleBaseCabinet();
     SetText(expected.CabinetID, "12/3 A");
     SetText(expected.SinkBox, "N");
-    expected.CabinetLength = 0;
     PartSizes sizes;
     BaseComputations(expected, sizes);
     expectSaved(QStringLiteral("K1.cbe"), expected);
