@@ -3,10 +3,8 @@
 // passes.
 
 #include "boxdesk/logic/ComputedPartsCheck.h"
-#include "computations/BaseComputations.h"
-#include "computations/OHComputations.h"
-#include "computations/SDComputations.h"
 #include "tests/support/ExampleCabinets.h"
+#include "tests/support/SavedCabinets.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +27,7 @@ struct Case {
 // The cabinet computed as its screen computes it, then checked.
 std::optional<InputCheckFailure> Checked(CabinetRecord cabinet) {
     PartSizes sizes;
-    const std::string type = Trimmed(cabinet.CabinetType);
-    if (cabinet.Orientation[0] == 'O') OHComputations(cabinet, sizes);
-    else if (type == "SD") SDComputations(cabinet, sizes);
-    else BaseComputations(cabinet, sizes);
+    testing::ComputeItsKind(cabinet, sizes);
     return CheckComputedParts(cabinet, sizes);
 }
 

@@ -15,14 +15,12 @@
 #include "boxdesk/logic/ComputedPartsCheck.h"
 #include "boxdesk/logic/DrawerStackCutlists.h"
 #include "boxdesk/logic/OverheadCutlists.h"
-#include "computations/BaseComputations.h"
-#include "computations/OHComputations.h"
-#include "computations/SDComputations.h"
 #include "tallybook/boxparts/MPARTSLIST.h"
 #include "tallybook/lists/DBCUTLIST.h"
 #include "tallybook/lists/DFCUTLIST.h"
 #include "tallybook/process/ProcessJob.h"
 #include "tests/support/ExampleCabinets.h"
+#include "tests/support/SavedCabinets.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -38,57 +36,40 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The shop's standards, the same for every cabinet of the kitchen.
-void KitchenStandards(CabinetRecord& c) {
-    SetText(c.Units, "F");
-    SetText(c.FullTop, "N");
-    SetText(c.BaseShelves, "Y");
-    c.DoorOverlayEnds = 0.625f;
-    c.DoorOverlayTop = 0.5f;
+// The shop's standards, the same for every cabinet of the kitchen: the
+// example base cabinet's (units "F", no full top, shelves every 12, inset
+// drawer bottoms, dovetails 3/8, 1/16 edging), with the overlays at the
+// floor, the dadoes, the rail width and the shelf clip clearance set apart.
+CabinetRecord KitchenStandards(const char* type, const char* id) {
+    CabinetRecord c = testing::ExampleBaseCabinet({.type = type, .id = id});
     c.DoorOverlayBottom = 0.625f;
-    c.FrontOverlayTop = 0.5f;
     c.FrontOverlayBottom = 0.375f;
-    c.DoubleDoorSpacing = 0.125f;
-    c.DrawerSideClearance = 1.0625f;
-    c.DrawerHeightClearance = 0.5f;
-    c.DrawerBoxDepth = 21;
-    c.DovetailDepth = 0.375f;
-    c.DrawerBoxConstruction = 2;
-    c.DrawerMaterialThickness = 0.5f;
-    c.DrawerBottomThickness = 0.25f;
     c.DrawerDadoDepth = 0.25f;
-    c.RailHeight = 1.5f;
     c.RailWidth = 1.75f;
-    c.TopRailWidth = 2.5f;
-    c.TopSupportWidth = 4;
-    c.ShelfSpacing = 12;
-    c.ShelfFrontClearance = 0.25f;
     c.ShelfClipClearance = 0.125f;
-    c.DoorEdging = 0.0625f;
-    c.FrontEdging = 0.0625f;
-    c.BoxEdging = 0.0625f;
+    return c;
 }
 
 std::vector<CabinetRecord> Kitchen() {
-    CabinetRecord sink = testing::ExampleBaseCabinet({.type = "B2D", .id = "SINK 36"});
+    CabinetRecord sink = KitchenStandards("B2D", "SINK 36");
     sink.CabinetLength = 36;
     SetText(sink.SinkBox, "Y");
-    CabinetRecord drawer = testing::ExampleBaseCabinet({.type = "B1D1D", .id = "DRAWER 18"});
+    CabinetRecord drawer = KitchenStandards("B1D1D", "DRAWER 18");
     drawer.CabinetLength = 18;
     drawer.DrawerOpeningHeight = 6;
-    CabinetRecord wall = testing::ExampleOverheadCabinet({.type = "OH2D", .id = "WALL 30"});
-    wall.CabinetLength = 30;
-    wall.OHCabinetHeight = 30;
-    CabinetRecord stack = testing::ExampleDrawerStack({.id = "STACK 18"});
+    CabinetRecord stack = KitchenStandards("SD", "STACK 18");
     stack.CabinetLength = 18;
     stack.DrawerOpeningHeight = 6;
     stack.BottomOpeningHeight = 0;
     stack.RemainingDrawers = 3;
     stack.KickExtension = 0.75f;
     SetText(stack.KickExtensionSide, "L");
-    std::vector<CabinetRecord> kitchen = {sink, drawer, wall, stack};
-    for (CabinetRecord& c : kitchen) KitchenStandards(c);
-    return kitchen;
+    // The overhead standards of the examples, and the shop's shelf spacing.
+    CabinetRecord wall = testing::ExampleOverheadCabinet({.type = "OH2D", .id = "WALL 30"});
+    wall.CabinetLength = 30;
+    wall.OHCabinetHeight = 30;
+    wall.ShelfSpacing = sink.ShelfSpacing;
+    return {sink, drawer, wall, stack};
 }
 
 // Produce Cutlist as Boxdesk runs it: the computation, the refusal (none
@@ -96,20 +77,11 @@ std::vector<CabinetRecord> Kitchen() {
 // computation stored, as Save Cabinet writes it.
 Lines BoxdeskCutlist(CabinetRecord& cabinet) {
     PartSizes sizes;
+    testing::ComputeItsKind(cabinet, sizes);
+    EXPECT_FALSE(CheckComputedParts(cabinet, sizes)) << TextOf(cabinet.CabinetID);
     const std::string type = Trimmed(cabinet.CabinetType);
-    Lines lines;
-    if (cabinet.Orientation[0] == 'O') {
-        OHComputations(cabinet, sizes);
-        lines = OHCutlistLines(cabinet, sizes);
-    } else if (type == "SD") {
-        SDComputations(cabinet, sizes);
-        lines = SDCutlistLines(cabinet, sizes);
-    } else {
-        BaseComputations(cabinet, sizes);
-        lines = BaseCutlistLines(cabinet, sizes);
-    }
-    EXPECT_FALSE(CheckComputedParts(cabinet, sizes)) << type;
-    return lines;
+    if (cabinet.Orientation[0] == 'O') return OHCutlistLines(cabinet, sizes);
+    return type == "SD" ? SDCutlistLines(cabinet, sizes) : BaseCutlistLines(cabinet, sizes);
 }
 
 std::string TrimmedText(const std::string& text) {
