@@ -131,7 +131,10 @@ void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes) {
         // Inset bottom, held in dadoes of the sides and ends.
         const float sidesLessDadoes = Stored(2 * D(c.DrawerMaterialThickness) - D(dadoAllowance), sizes.NotFinite);
         sizes.DrawerBottomLength = Stored(D(sizes.DrawerSideLength) - D(sidesLessDadoes), sizes.NotFinite);
-        sizes.DrawerBottomWidth = Stored(D(sizes.DrawerEndLength) + D(dadoAllowance), sizes.NotFinite);
+        // The end reaches a dovetail into each side; the bottom spans the
+        // inside of the box and runs into the dadoes of the sides.
+        sizes.DrawerBottomWidth = Stored(D(sizes.DrawerEndLength) - 2 * D(c.DovetailDepth) + D(dadoAllowance),
+                                         sizes.NotFinite);
         sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance), sizes.NotFinite);
     } else {
         // Overlay bottom, under the box.

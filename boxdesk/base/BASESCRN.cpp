@@ -199,6 +199,7 @@ void BASESCRN::PRDCLIST_Click() {
     if (!passes(CheckBaseBeforeCutlist)) return;
     storeSinkChoice();
     BaseComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
+    if (!computedPartsExist()) return;
     app_.showCutlist(*this, BaseCutlistLines(app_.state.CurrentCabinet, app_.state.PartSizes));
 }
 
@@ -211,6 +212,7 @@ void BASESCRN::SAVECAB_Click() {
     storeSinkChoice();
     // The door and drawer-front sizes go into the file current.
     BaseComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
+    if (!computedPartsExist()) return;
     saveCabinetFile();
 }
 

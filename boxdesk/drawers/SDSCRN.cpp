@@ -173,6 +173,7 @@ void SDSCRN::wireHighlights() {
 void SDSCRN::PRDCLIST_Click() {
     if (!passes(CheckDrawerStackBeforeCutlist)) return;
     SDComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
+    if (!computedPartsExist()) return;
     app_.showCutlist(*this, SDCutlistLines(app_.state.CurrentCabinet, app_.state.PartSizes));
 }
 
@@ -180,6 +181,7 @@ void SDSCRN::SAVECAB_Click() {
     if (!passes(CheckDrawerStackBeforeSave)) return;
     // The drawer-front sizes go into the file current.
     SDComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
+    if (!computedPartsExist()) return;
     saveCabinetFile();
 }
 

@@ -8,6 +8,7 @@
 
 #include "InputBoxRules.h"
 #include "SaveCabinetFile.h"
+#include "boxdesk/logic/ComputedPartsCheck.h"
 #include "boxdesk/logic/InputBoxEntries.h"
 #include "boxdesk/logic/InputChecks.h"
 #include "common/TextRules.h"
@@ -180,13 +181,24 @@ bool InputScreen::passes(InputCheckList checks) {
     const bool ticked = kick_ && (kick_.left->isChecked() || kick_.right->isChecked());
     const auto failure = checks({lengthText, idText, ticked, cabinet.KickExtension, cabinet.RemainingDrawers});
     if (!failure) return true;
+    refuse(*failure);
+    return false;
+}
+
+bool InputScreen::computedPartsExist() {
+    const auto failure = CheckComputedParts(app_.state.CurrentCabinet, app_.state.PartSizes);
+    if (!failure) return true;
+    refuse(*failure);
+    return false;
+}
+
+void InputScreen::refuse(const InputCheckFailure& failure) {
     app_.services.messages.exclamation(
-        QString::fromUtf8(failure->message.data(), qsizetype(failure->message.size())),
+        QString::fromUtf8(failure.message.data(), qsizetype(failure.message.size())),
         QString::fromLatin1(kDataErrorTitle.data(), qsizetype(kDataErrorTitle.size())));
-    QWidget* focus = box(failure->focus);
+    QWidget* focus = box(failure.focus);
     if (focus && focus == kick_.length && (!focus->isVisibleTo(this) || !focus->isEnabled())) focus = box("KICKHGT");
     if (focus) focus->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 void InputScreen::focusProduceCutlist() {

@@ -103,6 +103,12 @@ protected:
     // answer is false.
     using InputCheckList = std::optional<InputCheckFailure> (*)(const InputCheckInput&);
     bool passes(InputCheckList checks);
+    // Produce Cutlist's and Save Cabinet's last check, after the others and
+    // the computation, before the cut list or the save dialog: a cabinet
+    // whose computed sizes give a part of 0 or less (CheckComputedParts) is
+    // refused with its "DATA ERROR" message, the focus left where it was,
+    // and the answer is false.
+    bool computedPartsExist();
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -113,6 +119,8 @@ protected:
     bool closing_ = false;
 
 private:
+    // Shows the failure's message and moves the focus to its box.
+    void refuse(const InputCheckFailure& failure);
     void wireBox(const InputBox& spec, QLineEdit* box);
     void leaveBox(const InputBox& spec, QLineEdit* box);
 

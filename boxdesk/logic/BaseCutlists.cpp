@@ -6,12 +6,11 @@
 #include "BaseCutlists.h"
 
 #include "boxdesk/logic/CutlistBuilder.h"
-#include "computations/ComputationRules.h"
 
 namespace trevano {
 namespace {
 
-std::vector<std::string> BaseCutlist(const CabinetRecord& c, const PartSizes& s, CutlistForm form) {
+void BaseCutlist(const CabinetRecord& c, const PartSizes& s, CutlistBuilder& list) {
     const std::string type = Trimmed(c.CabinetType);
     // No sink is exactly "N"; any other code counts as a sink.
     const bool sink = c.SinkBox[0] != 'N';
@@ -21,29 +20,24 @@ std::vector<std::string> BaseCutlist(const CabinetRecord& c, const PartSizes& s,
     const bool twoDrawers = type == "B2D2D";
     const bool drawerType = oneDrawer || twoDrawers;
 
-    CutlistBuilder list(form);
     list.add("2", s.EndWidth, s.EndLength, "Ends");
     if (twoDrawers && c.DrawerOpeningHeight > 0)
-        list.add("1", c.DrawerOpeningHeight, s.PartitionWidth, "Short Partition(s)");
+        list.add("1", Typed(c.DrawerOpeningHeight), s.PartitionWidth, "Short Partition(s)");
     if (fullTop) list.add("1", s.FloorWidth, s.InsideWidth, "Top");
     list.add("1", s.FloorWidth, s.InsideWidth, "Floor");
 
     if (c.KickHeight > 0) {
         list.gap();
-        // The kick runs the cabinet's length plus its extension, a sum in
-        // single precision; one beyond its range is stored as 0, as the
-        // computations store such a result.
-        const float kickLength = Stored(double(c.KickExtension) + double(c.CabinetLength));
-        list.add("1", c.KickHeight, kickLength, "Kick");
-        list.add("1", c.KickHeight, s.InsideWidth, "Bottom Brace");
+        list.add("1", Typed(c.KickHeight), Typed(KickLength(c)), "Kick");
+        list.add("1", Typed(c.KickHeight), s.InsideWidth, "Bottom Brace");
     }
-    list.add("1", c.NailerHeight, s.InsideWidth, "Nailer");
-    if (!sink && railsAndSupports) list.add("1", c.TopRailWidth, s.InsideWidth, "Top Rail");
-    if (drawerType && !sink) list.add("1", c.RailWidth, s.InsideWidth, "Rail");
+    list.add("1", Typed(c.NailerHeight), s.InsideWidth, "Nailer");
+    if (!sink && railsAndSupports) list.add("1", Typed(c.TopRailWidth), s.InsideWidth, "Top Rail");
+    if (drawerType && !sink) list.add("1", Typed(c.RailWidth), s.InsideWidth, "Rail");
     if (drawerType && sink) list.add("1", s.SinkRailHeight, s.InsideWidth, "Rail");
     if (!sink && railsAndSupports && c.TopSupportWidth > 0)
-        list.add("1", c.TopSupportWidth, s.InsideWidth, "Top Support");
-    if (sink && c.TopSupportWidth > 0) list.add("2", c.TopSupportWidth, s.TopSupportLength, "Top Supports");
+        list.add("1", Typed(c.TopSupportWidth), s.InsideWidth, "Top Support");
+    if (sink && c.TopSupportWidth > 0) list.add("2", Typed(c.TopSupportWidth), s.TopSupportLength, "Top Supports");
 
     if (c.BackThickness > 0) {
         list.gap();
@@ -72,21 +66,24 @@ std::vector<std::string> BaseCutlist(const CabinetRecord& c, const PartSizes& s,
         list.add(s.ShelfCount, s.ShelfDepth, s.ShelfLength, "Shelves");
         list.gap();
     }
-    return list.take();
 }
 
 }  // namespace
 
 std::vector<std::string> FractionalBaseCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return BaseCutlist(cabinet, sizes, CutlistForm::Fractional);
+    return CutlistLinesOf(BaseCutlist, cabinet, sizes, CutlistForm::Fractional);
 }
 
 std::vector<std::string> DecMetBaseCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return BaseCutlist(cabinet, sizes, CutlistForm::DecMet);
+    return CutlistLinesOf(BaseCutlist, cabinet, sizes, CutlistForm::DecMet);
 }
 
 std::vector<std::string> BaseCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return BaseCutlist(cabinet, sizes, CutlistFormFor(cabinet));
+    return CutlistLinesOf(BaseCutlist, cabinet, sizes, CutlistFormFor(cabinet));
+}
+
+bool BaseCutlistListsPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
+    return CutlistListsPartOfZeroOrLess(BaseCutlist, cabinet, sizes);
 }
 
 }  // namespace trevano

@@ -15,13 +15,37 @@ std::string CutlistDimensionText(float value, CutlistForm form) {
     return TrimmedText(form == CutlistForm::Fractional ? FormatInchFraction(finite) : DecimalText(finite));
 }
 
-void CutlistBuilder::add(std::string_view quantity, float first, float second, std::string_view item) {
-    lines_.push_back(
-        CutlistLine(quantity, CutlistDimensionText(first, form_), CutlistDimensionText(second, form_), item));
+float KickLength(const CabinetRecord& cabinet) {
+    return Stored(double(cabinet.KickExtension) + double(cabinet.CabinetLength));
 }
 
-void CutlistBuilder::add(int count, float first, float second, std::string_view item) {
-    add(std::to_string(count), first, second, item);
+void CutlistBuilder::add(std::string_view quantity, CutlistSize first, CutlistSize second, std::string_view item) {
+    addLine(quantity, true, first, second, item);
+}
+
+void CutlistBuilder::add(int count, CutlistSize first, CutlistSize second, std::string_view item) {
+    addLine(std::to_string(count), count > 0, first, second, item);
+}
+
+void CutlistBuilder::addLine(std::string_view quantity, bool quantityAbove0, CutlistSize first, CutlistSize second,
+                             std::string_view item) {
+    const auto partOfZeroOrLess = [](CutlistSize size) { return !size.typed && !(size.value > 0); };
+    if (quantityAbove0 && (partOfZeroOrLess(first) || partOfZeroOrLess(second))) partOfZeroOrLess_ = true;
+    lines_.push_back(CutlistLine(quantity, CutlistDimensionText(first.value, form_),
+                                 CutlistDimensionText(second.value, form_), item));
+}
+
+std::vector<std::string> CutlistLinesOf(CutlistFill fill, const CabinetRecord& cabinet, const PartSizes& sizes,
+                                        CutlistForm form) {
+    CutlistBuilder list(form);
+    fill(cabinet, sizes, list);
+    return list.take();
+}
+
+bool CutlistListsPartOfZeroOrLess(CutlistFill fill, const CabinetRecord& cabinet, const PartSizes& sizes) {
+    CutlistBuilder list(CutlistFormFor(cabinet));
+    fill(cabinet, sizes, list);
+    return list.listsPartOfZeroOrLess();
 }
 
 }  // namespace trevano

@@ -9,7 +9,7 @@
 namespace trevano {
 namespace {
 
-std::vector<std::string> DrawerStackCutlist(const CabinetRecord& c, const PartSizes& s, CutlistForm form) {
+void DrawerStackCutlist(const CabinetRecord& c, const PartSizes& s, CutlistBuilder& list) {
     // Counts are formed as int, wider than the record's 16 bits.
     const int n = c.RemainingDrawers;
     const bool fullTop = c.FullTop[0] == 'Y';
@@ -19,35 +19,38 @@ std::vector<std::string> DrawerStackCutlist(const CabinetRecord& c, const PartSi
     const bool bottomBox = s.BottomDrawerSideHeight > 0;
     const bool bottomOpening = c.BottomOpeningHeight > 0;
 
-    CutlistBuilder list(form);
     list.add("2", s.EndWidth, s.EndLength, "Ends");
     if (fullTop) list.add("1", s.FloorWidth, s.InsideWidth, "Top");
     list.add("1", s.FloorWidth, s.InsideWidth, "Floor");
     if (c.KickHeight > 0) {
         list.gap();
-        list.add("1", c.KickHeight, c.CabinetLength, "Kick");
-        list.add("1", c.KickHeight, s.InsideWidth, "Bottom Brace");
+        list.add("1", Typed(c.KickHeight), Typed(KickLength(c)), "Kick");
+        list.add("1", Typed(c.KickHeight), s.InsideWidth, "Bottom Brace");
     }
-    list.add("1", c.NailerHeight, s.InsideWidth, "Nailer");
-    if (railsAndSupports) list.add("1", c.TopRailWidth, s.InsideWidth, "Top Rail");
-    if (n > 0) list.add(n, c.RailWidth, s.InsideWidth, "Rail");
-    if (railsAndSupports && c.TopSupportWidth > 0) list.add("1", c.TopSupportWidth, s.InsideWidth, "Top Support");
+    list.add("1", Typed(c.NailerHeight), s.InsideWidth, "Nailer");
+    if (railsAndSupports) list.add("1", Typed(c.TopRailWidth), s.InsideWidth, "Top Rail");
+    // A rail between each two drawers: the top drawer, when it has an
+    // opening of its own, is one drawer more than the remaining ones.
+    const int rails = c.DrawerOpeningHeight > 0 ? n : n - 1;
+    if (rails > 0) list.add(rails, Typed(c.RailWidth), s.InsideWidth, "Rail");
+    if (railsAndSupports && c.TopSupportWidth > 0)
+        list.add("1", Typed(c.TopSupportWidth), s.InsideWidth, "Top Support");
     if (c.BackThickness > 0) list.add("1", s.BackWidth, s.BackHeight, "Back");
     list.gap();
 
     // Two sides and two ends per box. Without a bottom opening the lowest
     // box is lower than the middle ones and has lines of its own.
     if (topBox) {
-        list.add("2", s.DrawerSideHeight, c.DrawerBoxDepth, "Drawer Sides");
+        list.add("2", s.DrawerSideHeight, Typed(c.DrawerBoxDepth), "Drawer Sides");
         list.add("2", s.DrawerSideHeight, s.DrawerEndLength, "Drawer Ends");
     }
     if (middleBoxes) {
         const int middleParts = bottomBox ? 2 * (n - 1) : 2 * n;
-        list.add(middleParts, s.MiddleDrawerSideHeight, c.DrawerBoxDepth, "Drawer Sides");
+        list.add(middleParts, s.MiddleDrawerSideHeight, Typed(c.DrawerBoxDepth), "Drawer Sides");
         list.add(middleParts, s.MiddleDrawerSideHeight, s.DrawerEndLength, "Drawer Ends");
     }
     if (bottomBox) {
-        list.add("2", s.BottomDrawerSideHeight, c.DrawerBoxDepth, "Drawer Sides");
+        list.add("2", s.BottomDrawerSideHeight, Typed(c.DrawerBoxDepth), "Drawer Sides");
         list.add("2", s.BottomDrawerSideHeight, s.DrawerEndLength, "Drawer Ends");
     }
     // One bottom per drawer. Fewer than one remaining drawer (only a damaged
@@ -62,21 +65,24 @@ std::vector<std::string> DrawerStackCutlist(const CabinetRecord& c, const PartSi
     if (topBox) list.add("1", c.FrontHeight, c.FrontWidth, "Drawer Front");
     if (middleBoxes) list.add(bottomOpening ? n - 1 : n, c.MiddleFrontHeight, c.FrontWidth, "Drawer Front");
     if (bottomBox && bottomOpening) list.add("1", c.BottomFrontHeight, c.FrontWidth, "Drawer Front");
-    return list.take();
 }
 
 }  // namespace
 
 std::vector<std::string> FractionalSDCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return DrawerStackCutlist(cabinet, sizes, CutlistForm::Fractional);
+    return CutlistLinesOf(DrawerStackCutlist, cabinet, sizes, CutlistForm::Fractional);
 }
 
 std::vector<std::string> DecMetSDCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return DrawerStackCutlist(cabinet, sizes, CutlistForm::DecMet);
+    return CutlistLinesOf(DrawerStackCutlist, cabinet, sizes, CutlistForm::DecMet);
 }
 
 std::vector<std::string> SDCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return DrawerStackCutlist(cabinet, sizes, CutlistFormFor(cabinet));
+    return CutlistLinesOf(DrawerStackCutlist, cabinet, sizes, CutlistFormFor(cabinet));
+}
+
+bool SDCutlistListsPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
+    return CutlistListsPartOfZeroOrLess(DrawerStackCutlist, cabinet, sizes);
 }
 
 }  // namespace trevano

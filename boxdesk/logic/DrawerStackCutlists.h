@@ -20,4 +20,8 @@ std::vector<std::string> DecMetSDCutlistLines(const CabinetRecord& cabinet, cons
 // The builder that the cabinet's units flag asks for.
 std::vector<std::string> SDCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes);
 
+// Whether the list has a line of a quantity above 0 with a computed size of
+// 0 or less (sizes typed as standards are listed as they are).
+bool SDCutlistListsPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes);
+
 }  // namespace trevano

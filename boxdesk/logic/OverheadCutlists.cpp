@@ -9,21 +9,20 @@
 namespace trevano {
 namespace {
 
-std::vector<std::string> OverheadCutlist(const CabinetRecord& c, const PartSizes& s, CutlistForm form) {
+void OverheadCutlist(const CabinetRecord& c, const PartSizes& s, CutlistBuilder& list) {
     const std::string type = Trimmed(c.CabinetType);
     const bool microwave = type == "OHM";
     // Doors are listed only when they overlay the ends.
     const bool doors = c.OHDoorOverlayEnds != 0;
     const bool shelves = c.OHShelves[0] == 'Y' && s.ShelfCount > 0;
 
-    CutlistBuilder list(form);
     list.add("2", s.EndWidth, s.EndLength, "Ends");
     list.add("1", s.OHTopDepth, s.OHInsideWidth, "Top");
     list.add("1", s.OHBottomDepth, s.OHInsideWidth, "Bottom");
     if (microwave) list.add("1", s.FixedShelfDepth, s.OHInsideWidth, "Fixed Shelf");
     list.gap();
-    list.add("1", c.OHUpperNailerHeight, s.OHInsideWidth, "Upper Nailer");
-    list.add("1", c.OHLowerNailerHeight, s.OHInsideWidth, "Lower Nailer");
+    list.add("1", Typed(c.OHUpperNailerHeight), s.OHInsideWidth, "Upper Nailer");
+    list.add("1", Typed(c.OHLowerNailerHeight), s.OHInsideWidth, "Lower Nailer");
     list.gap();
     if (c.OHBackThickness > 0) {
         list.add("1", s.BackWidth, s.BackHeight, "Back");
@@ -37,7 +36,7 @@ std::vector<std::string> OverheadCutlist(const CabinetRecord& c, const PartSizes
             list.add("2", c.DoorWidth, c.DoorHeight, "Door(s)");
     }
 
-    if (form == CutlistForm::Fractional) {
+    if (list.form() == CutlistForm::Fractional) {
         if (doors) list.gap();
         if (shelves) {
             list.add(s.ShelfCount, s.ShelfDepth, s.ShelfLength, "Shelves");
@@ -50,21 +49,24 @@ std::vector<std::string> OverheadCutlist(const CabinetRecord& c, const PartSizes
         }
         list.gap();
     }
-    return list.take();
 }
 
 }  // namespace
 
 std::vector<std::string> FractionalOHCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return OverheadCutlist(cabinet, sizes, CutlistForm::Fractional);
+    return CutlistLinesOf(OverheadCutlist, cabinet, sizes, CutlistForm::Fractional);
 }
 
 std::vector<std::string> DecMetOHCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return OverheadCutlist(cabinet, sizes, CutlistForm::DecMet);
+    return CutlistLinesOf(OverheadCutlist, cabinet, sizes, CutlistForm::DecMet);
 }
 
 std::vector<std::string> OHCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return OverheadCutlist(cabinet, sizes, CutlistFormFor(cabinet));
+    return CutlistLinesOf(OverheadCutlist, cabinet, sizes, CutlistFormFor(cabinet));
+}
+
+bool OHCutlistListsPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
+    return CutlistListsPartOfZeroOrLess(OverheadCutlist, cabinet, sizes);
 }
 
 }  // namespace trevano

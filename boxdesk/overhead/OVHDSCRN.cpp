@@ -166,6 +166,7 @@ void OVHDSCRN::PRDCLIST_Click() {
     storeDoorCount();
     CabinetRecord& cabinet = app_.state.CurrentCabinet;
     OHComputations(cabinet, app_.state.PartSizes);
+    if (!computedPartsExist()) return;
     app_.showCutlist(*this, OHCutlistLines(cabinet, app_.state.PartSizes));
 }
 
@@ -181,6 +182,7 @@ void OVHDSCRN::SAVECAB_Click() {
     storeDoorCount();
     OHComputations(app_.state.CurrentCabinet, app_.state.PartSizes);
     if (!passes(CheckOverheadBeforeSave)) return;
+    if (!computedPartsExist()) return;
     saveCabinetFile();
 }
 

@@ -92,10 +92,13 @@ void SpreadBoxParts(BoxPartsRow& row, const CabinetRecord& c, const PartSizes& s
         // support length is the sink box's front-to-back support.
         if (k.noFullTop) row[C::TopSupportLength] = Stored(s.InsideWidth, notFinite);
         row[C::TopRailWidth] = k.noFullTop ? Stored(c.TopRailWidth, notFinite) : 0.0f;
-        row[C::ShelfCount] = Stored(s.ShelfCount, notFinite);
-        row[C::ShelfDepth] = Stored(s.ShelfDepth, notFinite);
-        row[C::ShelfLength] = Stored(s.ShelfLength, notFinite);
     }
+    // The shelves the computation gave, a sink box's as any other's (none
+    // when the cabinet has no shelves), as the cabinet's own cut list lists
+    // them.
+    row[C::ShelfCount] = Stored(s.ShelfCount, notFinite);
+    row[C::ShelfDepth] = Stored(s.ShelfDepth, notFinite);
+    row[C::ShelfLength] = Stored(s.ShelfLength, notFinite);
     row[C::RailWidth] = noRails ? 0.0f : k.sink ? Stored(s.SinkRailHeight, notFinite) : Stored(c.RailWidth, notFinite);
     row[C::RailCount] = noRails ? 0 : 1;
     if (k.type == "B2D2D") {
@@ -135,12 +138,18 @@ void SpreadDrawerBoxes(DrawerBoxesRow& row, const CabinetRecord& c, const PartSi
         row[C::DrawerBoxWidth] = Stored(fullWidth, notFinite);
         const StackGroups g = GroupsOf(c);
         if (!g.valid) return;
+        // Without a bottom opening the lowest box is lower than the middle
+        // ones (its front laps the floor): a group of its own whenever its
+        // height is above 0, as the cabinet's own cut list lists it. Its
+        // front keeps the middle fronts' height.
+        const bool lowestBox = g.bottom || s.BottomDrawerSideHeight > 0;
+        const int middle = lowestBox && !g.bottom ? g.middle - 1 : g.middle;
         row[C::TopBoxCount] = g.top ? 1 : 0;
         row[C::TopBoxSideHeight] = g.top ? Stored(s.DrawerSideHeight, notFinite) : 0.0f;
-        row[C::MiddleBoxCount] = Stored(g.middle, notFinite);
+        row[C::MiddleBoxCount] = Stored(middle, notFinite);
         row[C::MiddleBoxSideHeight] = Stored(s.MiddleDrawerSideHeight, notFinite);
-        row[C::BottomBoxCount] = g.bottom ? 1 : 0;
-        row[C::BottomBoxSideHeight] = g.bottom ? Stored(s.BottomDrawerSideHeight, notFinite) : 0.0f;
+        row[C::BottomBoxCount] = lowestBox ? 1 : 0;
+        row[C::BottomBoxSideHeight] = lowestBox ? Stored(s.BottomDrawerSideHeight, notFinite) : 0.0f;
         row[C::DrawerEndLength] = Stored(s.DrawerEndLength, notFinite);
         row[C::DrawerSideLength] = Stored(s.DrawerSideLength, notFinite);
         return;

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -106,6 +107,31 @@ struct InputScreenFixture {
         click(screen->SAVECAB);
         return fileBytes(name + QStringLiteral(".cbe"));
     }
+    // Types the text into the box and goes on with Enter from box to box
+    // to Produce Cutlist, then presses it with Enter.
+    void typeThenEnterThroughProduceCutlist(QLineEdit* box, const QString& text) {
+        type(box, text);
+        for (int step = 0; step < 4 && focused() != screen->PRDCLIST; ++step) {
+            QTest::keyClick(focused(), Qt::Key_Return);
+            BoxdeskTestApp::settle();
+        }
+        ASSERT_EQ(focused(), screen->PRDCLIST);
+        QTest::keyClick(screen->PRDCLIST, Qt::Key_Return);
+        BoxdeskTestApp::settle();
+    }
+    // After Produce Cutlist or Save Cabinet on a cabinet whose parts cannot
+    // exist: its one message, titled "DATA ERROR", the focus where it was,
+    // the screen shown, no cut list, no file dialog and no file.
+    void expectPartsRefused(QWidget* focusBefore) {
+        ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
+        EXPECT_EQ(t.doubles.messages.shown[0].text, QStringLiteral("THE SIZES GIVE A PART OF ZERO OR LESS."));
+        EXPECT_EQ(t.doubles.messages.shown[0].title, QStringLiteral("DATA ERROR"));
+        EXPECT_EQ(focused(), focusBefore);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(t.app.template existing<CUTLIST>(), nullptr);
+        EXPECT_TRUE(t.doubles.dialog.uses.empty());
+        EXPECT_TRUE(QDir(t.folder.path()).entryList(QDir::Files).isEmpty());
+    }
     // RETURN on the cut list screen: the input screen again, active.
     void returnFromCutlist() {
         click(t.app.cutlist().RETURN);
@@ -134,5 +160,39 @@ struct InputScreenFixture {
         return list;
     }
 };
+
+// How a cabinet whose parts cannot exist meets its refusal: the text typed
+// into the box, then Produce Cutlist clicked or reached and pressed by
+// Enter, or Save Cabinet clicked with a file name ready in the dialog.
+enum class PartsRoad { Click, Keyboard, Save };
+struct PartsRefusalCase {
+    const char* what;
+    const char* box;
+    const char* text;
+    PartsRoad road;
+};
+
+// Each case on a fresh screen that open shows: refused, nothing listed or
+// written, the focus on the button pressed.
+template <class Fixture>
+void ExpectEachPartsRefusal(const std::vector<PartsRefusalCase>& cases, void (*open)(Fixture&)) {
+    for (const PartsRefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        open(f);
+        f.t.doubles.dialog.answers.push_back(f.t.programFile(QStringLiteral("K1")));
+        QLineEdit* box = f.screen->box(c.box);
+        ASSERT_NE(box, nullptr);
+        QAbstractButton* button = c.road == PartsRoad::Save ? static_cast<QAbstractButton*>(f.screen->SAVECAB)
+                                                            : f.screen->PRDCLIST;
+        if (c.road == PartsRoad::Keyboard) {
+            f.typeThenEnterThroughProduceCutlist(box, QString::fromLatin1(c.text));
+        } else {
+            f.typeAndLeave(box, QString::fromLatin1(c.text));
+            f.click(button);
+        }
+        f.expectPartsRefused(button);
+    }
+}
 
 }  // namespace trevano::testing

@@ -132,13 +132,22 @@ const std::vector<ListCase> kListCases = {
          c.BottomOpeningHeight = 8;
          c.RemainingDrawers = 1;
      },
-     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail", "1 Top Support",
-      "1 Back", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "", "1 Drawer Front"}},
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Top Support", "1 Back",
+      "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "", "1 Drawer Front"}},
+    // A rail between each two drawers: with no top opening one fewer than
+    // the remaining drawers.
+    {"bottom opening only, three remaining", [](CabinetRecord& c) {
+         c.DrawerOpeningHeight = 0;
+         c.BottomOpeningHeight = 8;
+     },
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "2 Rail", "1 Top Support",
+      "1 Back", "", "4 Drawer Sides", "4 Drawer Ends", "2 Drawer Sides", "2 Drawer Ends", "3 Drawer Bottom(s)",
+      "", "2 Drawer Front", "1 Drawer Front"}},
     {"neither opening, four remaining", [](CabinetRecord& c) {
          c.DrawerOpeningHeight = 0;
          c.RemainingDrawers = 4;
      },
-     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "4 Rail", "1 Top Support",
+     {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "3 Rail", "1 Top Support",
       "1 Back", "", "6 Drawer Sides", "6 Drawer Ends", "2 Drawer Sides", "2 Drawer Ends", "4 Drawer Bottom(s)",
       "", "4 Drawer Front"}},
     // One drawer under the top one, sharing the rest: its box has lines of
@@ -205,6 +214,18 @@ const std::vector<LineCase> kLineCases = {
      },
      false, {"       10        1.5             X     22.5            Rail",
              "       10        7.375           X     23.25           Drawer Front"}},
+    // The kick runs the length and its extension, 24 + 6.
+    {"kick with its extension", [](CabinetRecord& c) { c.KickExtension = 6; }, true,
+     {"       1         4               X     30              Kick"}},
+    // The lowest front laps the floor by 7/8 where the others lap their rail
+    // by 1/2: middle fronts (7/8 + 29 + 1/2 - 6 - 3/8) / 3 = 8, middle boxes
+    // 8 - 1/2 - 1/2 - 1/2 = 6 1/2, the lowest 6 1/2 - 7/8 + 1/2 = 6 1/8.
+    {"lowest box lower than the middle ones", [](CabinetRecord& c) { c.DoorOverlayBottom = 0.875f; }, true,
+     {"       4         6 1/2           X     21              Drawer Sides",
+      "       4         6 1/2           X     21 3/16         Drawer Ends",
+      "       2         6 1/8           X     21              Drawer Sides",
+      "       2         6 1/8           X     21 3/16         Drawer Ends",
+      "       3         7 1/2           X     23 1/4          Drawer Front"}},
     {"metric drawer bottom", [](CabinetRecord& c) { SetText(c.Units, "M"); }, false,
      {"       4         20.3875         X     20.75           Drawer Bottom(s)"}},
     {"kick, nailer and top support apart, fractional", KickNailerAndSupportApart, true,

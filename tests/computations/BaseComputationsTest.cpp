@@ -42,7 +42,9 @@ Results ExampleResults() {
     s.SinkRailHeight = 0;
     s.DrawerSideLength = 21;
     s.DrawerEndLength = 27.1875f;
-    s.DrawerBottomWidth = 27.9375f;
+    // The inset bottom spans the box inside its dovetails, plus the dadoes:
+    // 27 3/16 - 3/4 + 3/4.
+    s.DrawerBottomWidth = 27.1875f;
     s.DrawerBottomLength = 20.75f;
     s.DrawerSideHeight = 4.5f;
     s.ShelfCount = 1;  // door opening 22.5
@@ -122,6 +124,13 @@ const std::vector<Case> kExampleVariants = {
          r.sizes.DrawerBottomLength = 21;
          r.sizes.DrawerSideHeight = 4.125f;
      }},
+    // Without dovetails the end is the box's inside width, and the inset
+    // bottom that width plus the dadoes, as before the dovetails came off.
+    {"no dovetails", [](CabinetRecord& c) { c.DovetailDepth = 0; },
+     [](Results& r) {
+         r.sizes.DrawerEndLength = 26.4375f;  // 28 1/2 - 1 1/16 - 1
+         r.sizes.DrawerBottomWidth = 27.1875f;
+     }},
     {"drawer construction 0 is the overlay bottom", [](CabinetRecord& c) { c.DrawerBoxConstruction = 0; },
      [](Results& r) {
          r.sizes.DrawerBottomWidth = 27.4375f;
@@ -135,7 +144,7 @@ const std::vector<Case> kExampleVariants = {
          r.DoorHeight = 29.875f;
          r.sizes.ShelfCount = 2;
          r.sizes.DrawerEndLength = 0;
-         r.sizes.DrawerBottomWidth = 0.75f;
+         r.sizes.DrawerBottomWidth = 0;
          r.FrontWidth = -0.125f;
      }},
     {"B2D", [](CabinetRecord& c) { SetText(c.CabinetType, "B2D"); },
@@ -143,7 +152,7 @@ const std::vector<Case> kExampleVariants = {
          r.DoorHeight = 29.875f;
          r.sizes.ShelfCount = 2;
          r.sizes.DrawerEndLength = 0;
-         r.sizes.DrawerBottomWidth = 0.75f;
+         r.sizes.DrawerBottomWidth = 0;
          r.FrontWidth = -0.125f;
      }},
     {"B1D1D", [](CabinetRecord& c) { SetText(c.CabinetType, "B1D1D"); },
@@ -154,7 +163,7 @@ const std::vector<Case> kExampleVariants = {
     {"B2D2D", [](CabinetRecord& c) { SetText(c.CabinetType, "B2D2D"); },
      [](Results& r) {
          r.sizes.DrawerEndLength = 12.8125f;
-         r.sizes.DrawerBottomWidth = 13.5625f;
+         r.sizes.DrawerBottomWidth = 12.8125f;
          r.FrontWidth = 14.6875f;
      }},
     // A door-only sink box still gets its sink rail and shorter supports.
@@ -168,7 +177,7 @@ const std::vector<Case> kExampleVariants = {
          r.DoorHeight = 29.875f;
          r.sizes.ShelfCount = 2;
          r.sizes.DrawerEndLength = 0;
-         r.sizes.DrawerBottomWidth = 0.75f;
+         r.sizes.DrawerBottomWidth = 0;
          r.FrontWidth = -0.125f;
          r.sizes.SinkRailHeight = 7.25f;
          r.sizes.DrawerSideHeight = 0;
@@ -207,7 +216,7 @@ const std::vector<Case> kExampleVariants = {
          r.DoorHeight = 29.875f;
          r.sizes.ShelfCount = 2;
          r.sizes.DrawerEndLength = 0;
-         r.sizes.DrawerBottomWidth = 0.75f;
+         r.sizes.DrawerBottomWidth = 0;
          r.FrontWidth = -0.125f;
      }},
     {"type code with a leading blank", [](CabinetRecord& c) { SetText(c.CabinetType, " B1D"); },
@@ -216,7 +225,7 @@ const std::vector<Case> kExampleVariants = {
          r.DoorHeight = 29.875f;
          r.sizes.ShelfCount = 2;
          r.sizes.DrawerEndLength = 0;
-         r.sizes.DrawerBottomWidth = 0.75f;
+         r.sizes.DrawerBottomWidth = 0;
          r.FrontWidth = -0.125f;
      }},
     // Shelves.
@@ -265,10 +274,11 @@ TEST(BaseComputations, ExampleAndItsVariants) {
 }
 
 // Decimal inches: each formula is carried in double and rounded once when
-// stored. Evaluated float by float, BackHeight, the door sizes, FrontWidth,
-// DrawerEndLength and DrawerBottomWidth would come out one unit in the last
-// place higher; the inset drawer bottom length is the one formula rounded
-// step by step (in one double expression it would be 20.8259983).
+// stored. Evaluated float by float, BackHeight, the door sizes, FrontWidth
+// and DrawerEndLength would come out one unit in the last place higher, and
+// DrawerBottomWidth (the end less both dovetails plus the dadoes) lower; the
+// inset drawer bottom length is the one formula rounded step by step (in one
+// double expression it would be 20.8259983).
 CabinetRecord DecimalInchCabinet() {
     CabinetRecord c = ExampleBaseCabinet();
     SetText(c.Units, "D");
@@ -293,7 +303,7 @@ Results DecimalInchResults() {
     s.DrawerSideLength = 21.7999992f;
     s.DrawerEndLength = 27.0774994f;
     s.DrawerBottomLength = 20.8260002f;
-    s.DrawerBottomWidth = 27.1034985f;
+    s.DrawerBottomWidth = 26.5035f;  // float by float: 26.5034981
     s.ShelfLength = 28.2900009f;
     r.DoorWidth = 14.7924995f;
     r.FrontWidth = 29.8349991f;
@@ -308,7 +318,7 @@ TEST(BaseComputations, DecimalInputsRoundOnlyWhereStored) {
     SetText(twoDrawers.CabinetType, "B2D2D");
     Results expected = DecimalInchResults();
     expected.sizes.DrawerEndLength = 12.6824999f;  // float by float: 12.6825008
-    expected.sizes.DrawerBottomWidth = 12.7084999f;
+    expected.sizes.DrawerBottomWidth = 12.1084995f;
     expected.FrontWidth = 14.7924995f;
     ExpectComputes(twoDrawers, expected);
 }
@@ -370,7 +380,7 @@ Results OddDecimalResults() {
     s.DrawerSideHeight = 4.60000038f;
     s.DrawerEndLength = 27.1200008f;
     s.DrawerSideLength = 21.7999992f;
-    s.DrawerBottomWidth = 27.1459999f;
+    s.DrawerBottomWidth = 26.5460014f;
     s.DrawerBottomLength = 20.8059998f;
     s.BackHeight = 26.3300018f;
     s.BackWidth = 29.3800011f;
@@ -396,7 +406,7 @@ TEST(BaseComputations, OddDecimalCabinet) {
              r.sizes.TopSupportLength = 21.8099995f;
              r.sizes.DrawerSideHeight = 0;
              r.sizes.DrawerEndLength = 12.665f;
-             r.sizes.DrawerBottomWidth = 12.691f;
+             r.sizes.DrawerBottomWidth = 12.0909996f;
              r.sizes.SinkRailHeight = 7.53000021f;
              r.FrontWidth = 14.8249998f;
          }},

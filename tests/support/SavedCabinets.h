@@ -15,9 +15,8 @@
 
 namespace trevano::testing {
 
-// The record as its computation leaves it (the saved door and front sizes).
-inline CabinetRecord ComputedAsSaved(CabinetRecord cabinet) {
-    PartSizes sizes{};
+// The computation of the cabinet's kind, as its input screen runs it.
+inline void ComputeItsKind(CabinetRecord& cabinet, PartSizes& sizes) {
     const std::string type = Trimmed(cabinet.CabinetType);
     if (type == "SD")
         SDComputations(cabinet, sizes);
@@ -25,6 +24,12 @@ inline CabinetRecord ComputedAsSaved(CabinetRecord cabinet) {
         OHComputations(cabinet, sizes);
     else
         BaseComputations(cabinet, sizes);
+}
+
+// The record as its computation leaves it (the saved door and front sizes).
+inline CabinetRecord ComputedAsSaved(CabinetRecord cabinet) {
+    PartSizes sizes{};
+    ComputeItsKind(cabinet, sizes);
     return cabinet;
 }
 

@@ -79,10 +79,13 @@ TEST(ProcessJob, ASavedJobProcessesToItsRows) {
     EXPECT_EQ(t.DoorsFronts[2], DoorsFrontsRow{});
 
     const JobTables boxes = ProcessJob(entries, ListKind::DrawerBoxes).tables;
-    EXPECT_EQ(boxes.DrawerBoxes[0], (DrawerBoxesRow{1, 4.5f, 0, 0, 0, 0, 27.1875f, 21, 27.9375f, 20.75f, 27.4375f, 0}));
+    // The inset bottom spans the box inside its dovetails, plus the dadoes.
+    EXPECT_EQ(boxes.DrawerBoxes[0], (DrawerBoxesRow{1, 4.5f, 0, 0, 0, 0, 27.1875f, 21, 27.1875f, 20.75f, 27.4375f, 0}));
     EXPECT_EQ(boxes.DrawerBoxes[1], DrawerBoxesRow{});
+    // No bottom opening: the lowest box is a group of its own (here as high
+    // as the middle ones, its overlays at the floor being alike).
     EXPECT_EQ(boxes.DrawerBoxes[2],
-              (DrawerBoxesRow{1, 4.5f, 3, 6.375f, 0, 0, 21.1875f, 21, 21.15625f, 20.75f, 21.4375f, 0}));
+              (DrawerBoxesRow{1, 4.5f, 2, 6.375f, 1, 6.375f, 21.1875f, 21, 21.15625f, 20.75f, 21.4375f, 0}));
 
     const JobTables fronts = ProcessJob(entries, ListKind::DoorsFronts).tables;
     EXPECT_EQ(fronts.DoorsFronts[0],

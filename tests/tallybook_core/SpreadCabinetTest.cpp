@@ -112,13 +112,13 @@ TEST(SpreadCabinet, BaseBoxPartsByFullTopAndSink) {
         // width, the length the cabinet's own cut list gives it.
         {"B2D1D", "N", "N", {{BP::TopSupportCount, 1}, {BP::TopSupportLength, 28.5f}, {BP::TopRailWidth, 2.5f},
                              {BP::TopCount, 0}, {BP::TopRailCount, 1}}},
-        // A sink box: two top supports, no top rail, the sink rail, no shelves.
-        {"B2D1D", "Y", "Y", {{BP::TopSupportCount, 2}, {BP::RailWidth, 7.25f}, {BP::ShelfCount, 0}, {BP::ShelfDepth, 0}, {BP::ShelfLength, 0}}},
-        {"B2D1D", "N", "Y", {{BP::TopSupportCount, 2}, {BP::RailWidth, 7.25f}, {BP::ShelfCount, 0}, {BP::ShelfDepth, 0}, {BP::ShelfLength, 0},
-                             {BP::TopCount, 0}, {BP::TopRailCount, 1}}},
+        // A sink box: two top supports, no top rail, the sink rail; its
+        // shelves as the computation gave them, as for any other box.
+        {"B2D1D", "Y", "Y", {{BP::TopSupportCount, 2}, {BP::RailWidth, 7.25f}}},
+        {"B2D1D", "N", "Y", {{BP::TopSupportCount, 2}, {BP::RailWidth, 7.25f}, {BP::TopCount, 0}, {BP::TopRailCount, 1}}},
         // No rail in the door-only types, even as a sink box.
         {"B1D", "Y", "N", {{BP::RailWidth, 0}, {BP::RailCount, 0}}},
-        {"B2D", "Y", "Y", {{BP::RailWidth, 0}, {BP::RailCount, 0}, {BP::TopSupportCount, 2}, {BP::ShelfCount, 0}, {BP::ShelfDepth, 0}, {BP::ShelfLength, 0}}},
+        {"B2D", "Y", "Y", {{BP::RailWidth, 0}, {BP::RailCount, 0}, {BP::TopSupportCount, 2}}},
         // The short partition: the drawer opening by the partition width.
         {"B2D2D", "Y", "N", {{BP::PartitionHeight, 5}, {BP::PartitionWidth, 22.5f}}},
     };
@@ -192,8 +192,11 @@ TEST(SpreadCabinet, StacksOfDrawersByTheirOpenings) {
     };
     const std::vector<Case> cases = {
         {5, 8, 4, {1, 3, 1}, {1, 3, 1}},
-        {0, 0, 4, {0, 4, 0}, {0, 4, 0}},
-        {5, 0, 4, {1, 4, 0}, {1, 4, 0}},
+        // Without a bottom opening the lowest box, lower than the middle
+        // ones, is a group of its own; its front has the middle height.
+        {0, 0, 4, {0, 3, 1}, {0, 4, 0}},
+        {5, 0, 4, {1, 3, 1}, {1, 4, 0}},
+        {5, 0, 1, {1, 0, 1}, {1, 1, 0}},
         {0, 8, 4, {0, 3, 1}, {0, 3, 1}},
         {5, 8, 1, {1, 0, 1}, {1, 0, 1}},
     };
@@ -221,6 +224,15 @@ TEST(SpreadCabinet, StacksOfDrawersByTheirOpenings) {
         if (c.fronts[2] > 0) expectedFronts.insert({{DF::Front3Count, 1}, {DF::Front3Height, 10.25f}, {DF::Front3Width, 29.75f}});
         ExpectRow(fronts, expectedFronts, "stack fronts");
     }
+    // Without a bottom opening, a lowest box of no height is no group of its
+    // own: every remaining drawer counts at the middle height.
+    PartSizes noLowestBox = Sizes();
+    noLowestBox.BottomDrawerSideHeight = 0;
+    ExpectRow(Spread(Cabinet("B", "SD"), ListKind::DrawerBoxes, noLowestBox).DrawerBoxes[0],
+              {{DB::TopBoxCount, 1}, {DB::TopBoxSideHeight, 4.5f}, {DB::MiddleBoxCount, 4},
+               {DB::MiddleBoxSideHeight, 6.5f}, {DB::DrawerEndLength, 26}, {DB::DrawerSideLength, 21},
+               {DB::DrawerBottomWidth, 26.375f}, {DB::DrawerBottomLength, 20.625f}, {DB::DrawerBoxWidth, 27.5f}},
+              "no lowest box");
     // A negative opening: no counts, heights or fronts; the bottom and width still.
     CabinetRecord sd = Cabinet("B", "SD");
     sd.BottomOpeningHeight = -1;

@@ -76,6 +76,22 @@ TEST_F(BaseScreenButtons, ChecksStopTheActionWithTheirMessageAndFocus) {
     }
 }
 
+// After the checks and the computation: a drawer opening of 28 3/8 leaves
+// the doors 1/2 + (34 1/2 - 35 3/8) + 1/2 - 1/8 = 0 high, and a cabinet of
+// no length has no floor (Save Cabinet has no length check of its own).
+// Refused by a click or by the keyboard, before the cut list or the save
+// dialog.
+TEST_F(BaseScreenButtons, RefusesACabinetWhosePartsCannotExist) {
+    ExpectEachPartsRefusal<BaseScreen>(
+        {
+            {"doors of no height, clicked", "DOHGT", "28 3/8", PartsRoad::Click},
+            {"doors of no height, by Enter", "DOHGT", "28 3/8", PartsRoad::Keyboard},
+            {"save: doors of no height", "DOHGT", "28 3/8", PartsRoad::Save},
+            {"save: no length", "CABLGTH", "0", PartsRoad::Save},
+        },
+        [](BaseScreen& f) { f.openExample(); });
+}
+
 TEST_F(BaseScreenButtons, ProduceCutlistListsTheComputedCabinet) {
     for (const char* units : {"F", "D"}) {
         SCOPED_TRACE(units);
@@ -106,7 +122,6 @@ TEST_F(BaseScreenButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
     screen->CABID->setText(QStringLiteral(" 12/3 A "));
     focus(screen->CABID);
     focus(screen->CABLGTH);
-    screen->CABLGTH->clear();  // no length check on this road
     t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("K1")));
     click(screen->SAVECAB);
 
@@ -117,12 +132,6 @@ TEST_F(BaseScreenButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
 
     CabinetRecord expected = WorkedBaseCabinet(ExampleBaseCabinet({.id = "12/3 A"})).cabinet;
     SetText(expected.SinkBox, "N");
-    expected.CabinetLength = 0;
-    // Of length 0 the face is 2 x 5/8 - 2 x 3/4 = -1/4 wide: each door
-    // (-1/4 - 1/8) / 2 - 1/8, the front -1/4 - 1/8. The heights are the
-    // example's.
-    expected.DoorWidth = -0.3125f;
-    expected.FrontWidth = -0.375f;
     expectSaved(QStringLiteral("K1.cbe"), expected);
 }
 

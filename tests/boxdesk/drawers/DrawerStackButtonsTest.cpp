@@ -104,6 +104,22 @@ TEST_F(DrawerStackButtons, ChecksStopTheActionWithTheirMessageAndFocus) {
     }
 }
 
+// After the checks and the computation: thirty drawers under the top one
+// in a 34 1/2 cabinet get fronts of (1/2 + 29 + 1/2 - 6 - 30 x 1/8) / 30,
+// less than their boxes' clearances; a stack of no length has no floor
+// (Save Cabinet has no length check of its own). Refused by a click or by
+// the keyboard, before the cut list or the save dialog.
+TEST_F(DrawerStackButtons, RefusesACabinetWhosePartsCannotExist) {
+    ExpectEachPartsRefusal<DrawerStackScreen>(
+        {
+            {"thirty drawers, clicked", "NUMOPENS", "30", PartsRoad::Click},
+            {"thirty drawers, by Enter", "NUMOPENS", "30", PartsRoad::Keyboard},
+            {"save: thirty drawers", "NUMOPENS", "30", PartsRoad::Save},
+            {"save: no length", "CABLGTH", "0", PartsRoad::Save},
+        },
+        [](DrawerStackScreen& f) { f.openExample(); });
+}
+
 // Only "F" lists fractions; "D", "M" and any other letter list decimals.
 TEST_F(DrawerStackButtons, ProduceCutlistListsTheComputedCabinetByItsUnits) {
     for (const char* units : {"F", "D", "M", " "}) {
@@ -132,7 +148,6 @@ TEST_F(DrawerStackButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
     click(screen->KickExtLeft);
     typeAndLeave(screen->KickExt, QStringLiteral("-2"));
     screen->CABID->setText(QStringLiteral(" 12/3 A "));
-    screen->CABLGTH->clear();  // no length check on this road
     focus(screen->CABID);
     focus(screen->CABLGTH);
     t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("D1")));
@@ -141,10 +156,8 @@ TEST_F(DrawerStackButtons, SaveWritesTheComputedRecordToTheChosenCbeFile) {
     expectCabinetSaveDialog(QStringLiteral("12-3 A"));
 
     CabinetRecord expected = WorkedDrawerStack(ExampleDrawerStack({.id = "12/3 A"})).cabinet;
-    expected.CabinetLength = 0;
     expected.KickExtension = -2;
     SetText(expected.KickExtensionSide, "L");
-    expected.FrontWidth = -0.75f;  // 0 - 2 x 3/4 + 2 x 5/8 - 2 x 1/4; the heights are the example's
     expectSaved(QStringLiteral("D1.cbe"), expected);
 }
 

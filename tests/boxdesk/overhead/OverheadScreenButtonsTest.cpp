@@ -125,12 +125,28 @@ TEST_F(OverheadScreenButtons, SaveWithoutAnIdStillComputesButWritesNothing) {
     EXPECT_EQ(cabinet().OHDoorCount, 2);
     EXPECT_EQ(cabinet().DoorHeight, 13.625f);  // the microwave cabinet's two doors
     EXPECT_EQ(cabinet().DoorWidth, 14.5625f);
-    // No length check on this road: a cabinet of length 0 can be saved.
+    // No length check on this road: an emptied length box does not stop the
+    // save, which writes the length stored.
     screen->CABID->setText(QStringLiteral("K0"));
     screen->CABLGTH->clear();
     t.doubles.dialog.answers.push_back(t.programFile(QStringLiteral("K0")));
     click(screen->SAVECAB);
     EXPECT_EQ(fileBytes(QStringLiteral("K0.cbe")).size(), 511);
+}
+
+// After the checks and the computation: a cabinet 1 long is 1 - 1 1/2
+// wide inside, and one of no length has no top (Save Cabinet has no length
+// check of its own). Refused by a click or by the keyboard, before the cut
+// list or the save dialog.
+TEST_F(OverheadScreenButtons, RefusesACabinetWhosePartsCannotExist) {
+    ExpectEachPartsRefusal<OverheadScreen>(
+        {
+            {"one inch long, clicked", "CABLGTH", "1", PartsRoad::Click},
+            {"one inch long, by Enter", "CABLGTH", "1", PartsRoad::Keyboard},
+            {"save: one inch long", "CABLGTH", "1", PartsRoad::Save},
+            {"save: no length", "CABLGTH", "0", PartsRoad::Save},
+        },
+        [](OverheadScreen& f) { f.open(); });
 }
 
 TEST_F(OverheadScreenButtons, ACancelledOrFailedSave) {
