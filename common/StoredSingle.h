@@ -7,8 +7,9 @@
 // value it cannot hold.
 //
 // Where a 0 would hide the fault (a job list would simply leave the part
-// out), the second form also notes that a result was no finite single, so
-// the job programs can leave the cabinet out and name it instead.
+// out), a computation stores its results through one SingleStore, which also
+// remembers whether any result was no finite single, so the job programs can
+// leave the cabinet out and name it instead.
 
 #include <cmath>
 
@@ -23,10 +24,19 @@ inline bool IsFiniteSingle(double value) {
 
 inline float Stored(double value) { return IsFiniteSingle(value) ? static_cast<float>(value) : 0.0f; }
 
-// Stored, and notFinite set when the result was no finite single.
-inline float Stored(double value, bool& notFinite) {
-    if (!IsFiniteSingle(value)) notFinite = true;
-    return Stored(value);
-}
+// The results of one computation: each stored as Stored stores it, and
+// whether any of them was no finite single.
+class SingleStore {
+public:
+    float operator()(double value) {
+        if (!IsFiniteSingle(value)) notFinite_ = true;
+        return Stored(value);
+    }
+
+    bool NotFinite() const { return notFinite_; }
+
+private:
+    bool notFinite_ = false;
+};
 
 }  // namespace trevano

@@ -5,13 +5,14 @@
 
 #include "common/CabinetRecord.h"
 #include "common/PartSizes.h"
+#include "common/StoredSingle.h"
 
 namespace trevano {
 
-// Sets EndWidth, FloorWidth, BackWidth and BackHeight, before any edging.
-// Without a back (BackThickness 0 or less) the back sizes are left as they
-// are (0 after the clearing).
-void BaseBoxEndsFloorAndBack(const CabinetRecord& cabinet, PartSizes& sizes);
+// Sets EndWidth, FloorWidth, BackWidth and BackHeight, before any edging,
+// each through the computation's own store. Without a back (BackThickness 0
+// or less) the back sizes are left as they are (0 after the clearing).
+void BaseBoxEndsFloorAndBack(const CabinetRecord& cabinet, PartSizes& sizes, SingleStore& stored);
 
 // The back is laid over the box: only construction 1 with a back.
 inline bool HasOverlayBack(const CabinetRecord& cabinet) {

@@ -48,31 +48,31 @@ void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     using D = double;
 
     ClearComputedDims(sizes);
+    SingleStore stored;
 
-    sizes.EndLength = Stored(c.CabinetHeight, sizes.NotFinite);
-    sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness), sizes.NotFinite);
+    sizes.EndLength = stored(c.CabinetHeight);
+    sizes.InsideWidth = stored(D(c.CabinetLength) - 2 * D(c.EndThickness));
 
     // Ends, floor and back; the short partition stands in front of the
     // nailer, and of the back too when the back sits in the nailer's rabbet.
-    BaseBoxEndsFloorAndBack(c, sizes);
+    BaseBoxEndsFloorAndBack(c, sizes, stored);
     if (HasOverlayBack(c)) {
-        sizes.PartitionWidth = Stored(D(sizes.EndWidth) - D(c.NailerThickness), sizes.NotFinite);
+        sizes.PartitionWidth = stored(D(sizes.EndWidth) - D(c.NailerThickness));
     } else if (c.BackThickness > 0) {
         sizes.PartitionWidth = c.NailerDado < c.NailerHeight
-                                   ? Stored(D(c.CabinetDepth) - D(c.NailerThickness), sizes.NotFinite)
-                                   : Stored(D(c.CabinetDepth) - D(c.NailerThickness) - D(c.BackThickness),
-                                            sizes.NotFinite);
+                                   ? stored(D(c.CabinetDepth) - D(c.NailerThickness))
+                                   : stored(D(c.CabinetDepth) - D(c.NailerThickness) - D(c.BackThickness));
     }
 
     // The sink rail fills the drawer zone of a sink box.
     const bool sink = IsYes(c.SinkBox);
     sizes.SinkRailHeight =
-        sink ? Stored(D(c.RailHeight) + D(c.DrawerOpeningHeight) + D(c.TopRailHeight), sizes.NotFinite) : 0.0f;
+        sink ? stored(D(c.RailHeight) + D(c.DrawerOpeningHeight) + D(c.TopRailHeight)) : 0.0f;
 
-    sizes.DrawerSideLength = Stored(c.DrawerBoxDepth, sizes.NotFinite);
-    sizes.TopSupportLength = Stored(D(sizes.EndWidth) - 2 * D(c.NailerThickness), sizes.NotFinite);
+    sizes.DrawerSideLength = stored(c.DrawerBoxDepth);
+    sizes.TopSupportLength = stored(D(sizes.EndWidth) - 2 * D(c.NailerThickness));
     cabinet.FrontHeight =
-        Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop), sizes.NotFinite);
+        stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop));
 
     // Doors, drawer fronts and the drawer box end, by type.
     const D faceWidth = (D(c.CabinetLength) - 2 * D(c.EndThickness)) + 2 * D(c.DoorOverlayEnds);
@@ -91,77 +91,78 @@ void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     float doorOpening = 0.0f;
     switch (type) {
     case BaseType::OneDoor:
-        cabinet.DoorWidth = Stored(faceWidth, sizes.NotFinite);
+        cabinet.DoorWidth = stored(faceWidth);
         cabinet.FrontWidth = 0.0f;
         sizes.DrawerEndLength = 0.0f;
-        doorOpening = Stored(doorOnlyOpening, sizes.NotFinite);
+        doorOpening = stored(doorOnlyOpening);
         break;
     case BaseType::TwoDoors:
-        cabinet.DoorWidth = Stored(pairDoorWidth, sizes.NotFinite);
+        cabinet.DoorWidth = stored(pairDoorWidth);
         cabinet.FrontWidth = 0.0f;
         sizes.DrawerEndLength = 0.0f;
-        doorOpening = Stored(doorOnlyOpening, sizes.NotFinite);
+        doorOpening = stored(doorOnlyOpening);
         break;
     case BaseType::DrawerOverDoor:
-        cabinet.DoorWidth = Stored(faceWidth, sizes.NotFinite);
+        cabinet.DoorWidth = stored(faceWidth);
         cabinet.FrontWidth = cabinet.DoorWidth;
-        sizes.DrawerEndLength = Stored(fullDrawerEnd, sizes.NotFinite);
-        doorOpening = Stored(openingUnderDrawer, sizes.NotFinite);
+        sizes.DrawerEndLength = stored(fullDrawerEnd);
+        doorOpening = stored(openingUnderDrawer);
         break;
     case BaseType::DrawerOverTwoDoors:
-        cabinet.DoorWidth = Stored(pairDoorWidth, sizes.NotFinite);
-        cabinet.FrontWidth = Stored(faceWidth, sizes.NotFinite);
-        sizes.DrawerEndLength = Stored(fullDrawerEnd, sizes.NotFinite);
-        doorOpening = Stored(openingUnderDrawer, sizes.NotFinite);
+        cabinet.DoorWidth = stored(pairDoorWidth);
+        cabinet.FrontWidth = stored(faceWidth);
+        sizes.DrawerEndLength = stored(fullDrawerEnd);
+        doorOpening = stored(openingUnderDrawer);
         break;
     case BaseType::TwoDrawersOverTwoDoors:
-        cabinet.DoorWidth = Stored(pairDoorWidth, sizes.NotFinite);
+        cabinet.DoorWidth = stored(pairDoorWidth);
         cabinet.FrontWidth = cabinet.DoorWidth;
-        sizes.DrawerEndLength = Stored(halfDrawerEnd, sizes.NotFinite);
-        doorOpening = Stored(openingUnderDrawer, sizes.NotFinite);
+        sizes.DrawerEndLength = stored(halfDrawerEnd);
+        doorOpening = stored(openingUnderDrawer);
         break;
     }
 
-    cabinet.DoorHeight = Stored(D(c.DoorOverlayTop) + D(doorOpening) + D(c.DoorOverlayBottom), sizes.NotFinite);
+    cabinet.DoorHeight = stored(D(c.DoorOverlayTop) + D(doorOpening) + D(c.DoorOverlayBottom));
 
     // Drawer box, computed for every type (the lists show it only for the
     // drawer types without a sink).
-    const float dadoAllowance = Stored(2 * D(c.DrawerDadoDepth), sizes.NotFinite);
+    const float dadoAllowance = stored(2 * D(c.DrawerDadoDepth));
     if (c.DrawerBoxConstruction == 2) {
         // Inset bottom, held in dadoes of the sides and ends.
-        const float sidesLessDadoes = Stored(2 * D(c.DrawerMaterialThickness) - D(dadoAllowance), sizes.NotFinite);
-        sizes.DrawerBottomLength = Stored(D(sizes.DrawerSideLength) - D(sidesLessDadoes), sizes.NotFinite);
+        const float sidesLessDadoes = stored(2 * D(c.DrawerMaterialThickness) - D(dadoAllowance));
+        sizes.DrawerBottomLength = stored(D(sizes.DrawerSideLength) - D(sidesLessDadoes));
         // The end reaches a dovetail into each side; the bottom spans the
         // inside of the box and runs into the dadoes of the sides.
-        sizes.DrawerBottomWidth = Stored(D(sizes.DrawerEndLength) - 2 * D(c.DovetailDepth) + D(dadoAllowance),
-                                         sizes.NotFinite);
-        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance), sizes.NotFinite);
+        sizes.DrawerBottomWidth = stored(D(sizes.DrawerEndLength) - 2 * D(c.DovetailDepth) + D(dadoAllowance));
+        sizes.DrawerSideHeight = stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance));
     } else {
         // Overlay bottom, under the box.
         sizes.DrawerBottomLength = sizes.DrawerSideLength;
-        sizes.DrawerBottomWidth = Stored(2 * D(c.DrawerMaterialThickness) + D(sizes.DrawerEndLength) -
-                                         2 * D(c.DovetailDepth), sizes.NotFinite);
-        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) -
-                                        D(c.DrawerBottomThickness), sizes.NotFinite);
+        sizes.DrawerBottomWidth = stored(2 * D(c.DrawerMaterialThickness) + D(sizes.DrawerEndLength) -
+                                         2 * D(c.DovetailDepth));
+        sizes.DrawerSideHeight = stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) -
+                                        D(c.DrawerBottomThickness));
     }
     if (sink) sizes.DrawerSideHeight = 0.0f;
 
     if (IsYes(c.BaseShelves)) {
         sizes.ShelfCount = ShelfCountFor(doorOpening, c.ShelfSpacing);
         // The back thickness is subtracted whatever the back construction.
-        sizes.ShelfDepth = Stored(D(c.CabinetDepth) - D(c.BackThickness) - D(c.ShelfFrontClearance), sizes.NotFinite);
-        sizes.ShelfLength = Stored(D(sizes.InsideWidth) - D(c.ShelfClipClearance), sizes.NotFinite);
+        sizes.ShelfDepth = stored(D(c.CabinetDepth) - D(c.BackThickness) - D(c.ShelfFrontClearance));
+        sizes.ShelfLength = stored(D(sizes.InsideWidth) - D(c.ShelfClipClearance));
     }
 
     // Edging. Every value reduced here was set afresh above, so a second run
     // gives the same sizes.
-    cabinet.DoorHeight = Stored(D(cabinet.DoorHeight) - 2 * D(c.DoorEdging), sizes.NotFinite);
-    cabinet.DoorWidth = Stored(D(cabinet.DoorWidth) - 2 * D(c.DoorEdging), sizes.NotFinite);
-    cabinet.FrontHeight = Stored(D(cabinet.FrontHeight) - 2 * D(c.FrontEdging), sizes.NotFinite);
-    cabinet.FrontWidth = Stored(D(cabinet.FrontWidth) - 2 * D(c.FrontEdging), sizes.NotFinite);
-    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging), sizes.NotFinite);
-    sizes.FloorWidth = Stored(D(sizes.FloorWidth) - D(c.BoxEdging), sizes.NotFinite);
-    if (sink) sizes.TopSupportLength = Stored(D(sizes.TopSupportLength) - D(c.BoxEdging), sizes.NotFinite);
+    cabinet.DoorHeight = stored(D(cabinet.DoorHeight) - 2 * D(c.DoorEdging));
+    cabinet.DoorWidth = stored(D(cabinet.DoorWidth) - 2 * D(c.DoorEdging));
+    cabinet.FrontHeight = stored(D(cabinet.FrontHeight) - 2 * D(c.FrontEdging));
+    cabinet.FrontWidth = stored(D(cabinet.FrontWidth) - 2 * D(c.FrontEdging));
+    sizes.EndWidth = stored(D(sizes.EndWidth) - D(c.BoxEdging));
+    sizes.FloorWidth = stored(D(sizes.FloorWidth) - D(c.BoxEdging));
+    if (sink) sizes.TopSupportLength = stored(D(sizes.TopSupportLength) - D(c.BoxEdging));
+
+    sizes.NotFinite = stored.NotFinite();
 }
 
 }  // namespace trevano

@@ -4,7 +4,7 @@
 // opening.
 
 #include "common/CabinetRecord.h"
-#include "common/StoredSingle.h"  // Stored
+#include "common/StoredSingle.h"  // SingleStore
 
 #include <cmath>
 #include <cstdint>

@@ -25,55 +25,56 @@ void OHComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     const bool oneDoor = type == "OH1D" || (microwave && c.OHDoorCount == 1);
 
     ClearComputedDims(sizes);
+    SingleStore stored;
 
-    sizes.EndLength = Stored(c.OHCabinetHeight, sizes.NotFinite);
-    sizes.OHInsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.OHEndThickness), sizes.NotFinite);
-    sizes.FixedShelfDepth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
+    sizes.EndLength = stored(c.OHCabinetHeight);
+    sizes.OHInsideWidth = stored(D(c.CabinetLength) - 2 * D(c.OHEndThickness));
+    sizes.FixedShelfDepth = stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
 
     // Back construction.
     if (c.OHBackThickness > 0 && c.OHBackConstruction == 1) {
         // Overlay back, over the back edges of the box.
-        sizes.BackHeight = Stored(c.OHCabinetHeight, sizes.NotFinite);
-        sizes.BackWidth = Stored(c.CabinetLength, sizes.NotFinite);
-        sizes.EndWidth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
+        sizes.BackHeight = stored(c.OHCabinetHeight);
+        sizes.BackWidth = stored(c.CabinetLength);
+        sizes.EndWidth = stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
         sizes.OHBottomDepth = sizes.EndWidth;
         sizes.OHTopDepth = sizes.EndWidth;
     } else if (c.OHBackThickness > 0) {
         // Inset back, in rabbets of the ends and the two nailers; a rabbet as
         // deep as its part is thick is no rabbet.
         if (c.OHEndDado < c.OHEndThickness) {
-            sizes.EndWidth = Stored(c.OHCabinetDepth, sizes.NotFinite);
+            sizes.EndWidth = stored(c.OHCabinetDepth);
             sizes.BackWidth =
-                Stored(D(c.CabinetLength) - 2 * D(c.OHEndThickness) + 2 * D(c.OHEndDado), sizes.NotFinite);
+                stored(D(c.CabinetLength) - 2 * D(c.OHEndThickness) + 2 * D(c.OHEndDado));
         } else {
-            sizes.EndWidth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
-            sizes.BackWidth = Stored(c.CabinetLength, sizes.NotFinite);
+            sizes.EndWidth = stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
+            sizes.BackWidth = stored(c.CabinetLength);
         }
         // The two nailer sums are only compared, never stored: rounded to
         // single as they are, so a sum beyond the range of a single is
         // greater than any rabbet.
         const float lowerNailerAndBottom = static_cast<float>(D(c.OHLowerNailerHeight) + D(c.OHBottomThickness));
         if (lowerNailerAndBottom > c.OHLowerNailerDado) {
-            sizes.OHBottomDepth = Stored(c.OHCabinetDepth, sizes.NotFinite);
-            sizes.BackHeight = Stored(D(c.OHCabinetHeight) - D(c.OHBottomThickness) - D(c.OHTopThickness) -
+            sizes.OHBottomDepth = stored(c.OHCabinetDepth);
+            sizes.BackHeight = stored(D(c.OHCabinetHeight) - D(c.OHBottomThickness) - D(c.OHTopThickness) -
                                       D(c.OHLowerNailerHeight) - D(c.OHUpperNailerHeight) +
-                                      D(c.OHLowerNailerDado) + D(c.OHUpperNailerDado), sizes.NotFinite);
+                                      D(c.OHLowerNailerDado) + D(c.OHUpperNailerDado));
         } else {
-            sizes.OHBottomDepth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
-            sizes.BackHeight = Stored(D(c.OHCabinetHeight) - D(c.OHTopThickness) - D(c.OHUpperNailerHeight) +
-                                      D(c.OHLowerNailerDado), sizes.NotFinite);
+            sizes.OHBottomDepth = stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
+            sizes.BackHeight = stored(D(c.OHCabinetHeight) - D(c.OHTopThickness) - D(c.OHUpperNailerHeight) +
+                                      D(c.OHLowerNailerDado));
         }
         const float upperNailerAndTop = static_cast<float>(D(c.OHUpperNailerHeight) + D(c.OHTopThickness));
         if (upperNailerAndTop > c.OHUpperNailerDado) {
-            sizes.OHTopDepth = Stored(c.OHCabinetDepth, sizes.NotFinite);
+            sizes.OHTopDepth = stored(c.OHCabinetDepth);
         } else {
-            sizes.OHTopDepth = Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness), sizes.NotFinite);
-            sizes.BackHeight = Stored(D(c.OHTopThickness) + D(c.OHCabinetHeight) + D(c.OHUpperNailerHeight) -
-                                      D(c.OHUpperNailerDado), sizes.NotFinite);
+            sizes.OHTopDepth = stored(D(c.OHCabinetDepth) - D(c.OHBackThickness));
+            sizes.BackHeight = stored(D(c.OHTopThickness) + D(c.OHCabinetHeight) + D(c.OHUpperNailerHeight) -
+                                      D(c.OHUpperNailerDado));
         }
     } else {
         // No back: ends, top, bottom and fixed shelf take the full depth.
-        sizes.EndWidth = Stored(c.OHCabinetDepth, sizes.NotFinite);
+        sizes.EndWidth = stored(c.OHCabinetDepth);
         sizes.OHBottomDepth = sizes.EndWidth;
         sizes.OHTopDepth = sizes.EndWidth;
         sizes.FixedShelfDepth = sizes.EndWidth;
@@ -82,33 +83,35 @@ void OHComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     // The door opening: a microwave cabinet also loses its fixed shelf and
     // the microwave opening.
     const float doorOpening =
-        microwave ? Stored(D(c.OHCabinetHeight) - 2 * D(c.OHBottomThickness) - D(c.OHTopThickness) -
-                           D(c.MicrowaveOpening), sizes.NotFinite)
-                  : Stored(D(c.OHCabinetHeight) - D(c.OHBottomThickness) - D(c.OHTopThickness), sizes.NotFinite);
-    cabinet.DoorHeight = Stored(D(c.OHDoorOverlayTop) + D(c.OHDoorOverlayBottom) + D(doorOpening), sizes.NotFinite);
+        microwave ? stored(D(c.OHCabinetHeight) - 2 * D(c.OHBottomThickness) - D(c.OHTopThickness) -
+                           D(c.MicrowaveOpening))
+                  : stored(D(c.OHCabinetHeight) - D(c.OHBottomThickness) - D(c.OHTopThickness));
+    cabinet.DoorHeight = stored(D(c.OHDoorOverlayTop) + D(c.OHDoorOverlayBottom) + D(doorOpening));
 
     // One door covers the opening between the ends plus the overlay at each
     // end; a pair shares that width less the gap between them.
     const D faceWidth = D(c.CabinetLength) - 2 * D(c.OHEndThickness) + 2 * D(c.OHDoorOverlayEnds);
-    cabinet.DoorWidth = oneDoor ? Stored(faceWidth, sizes.NotFinite)
-                                : Stored((faceWidth - D(c.OHDoubleDoorSpacing)) / 2, sizes.NotFinite);
+    cabinet.DoorWidth = oneDoor ? stored(faceWidth)
+                                : stored((faceWidth - D(c.OHDoubleDoorSpacing)) / 2);
 
     // Adjustable shelves: only the door opening counts.
     if (IsYes(c.OHShelves) && doorOpening > c.ShelfMaxOpening) {
         sizes.ShelfCount = ShelfCountFor(doorOpening, c.ShelfSpacing);
         sizes.ShelfDepth =
-            Stored(D(c.OHCabinetDepth) - D(c.OHBackThickness) - D(c.OHShelfFrontClearance), sizes.NotFinite);
-        sizes.ShelfLength = Stored(D(sizes.OHInsideWidth) - D(c.ShelfClipClearance), sizes.NotFinite);
+            stored(D(c.OHCabinetDepth) - D(c.OHBackThickness) - D(c.OHShelfFrontClearance));
+        sizes.ShelfLength = stored(D(sizes.OHInsideWidth) - D(c.ShelfClipClearance));
     }
 
     // Edging, last. Every value reduced here was set afresh above, so a
     // second run gives the same sizes.
-    cabinet.DoorHeight = Stored(D(cabinet.DoorHeight) - 2 * D(c.DoorEdging), sizes.NotFinite);
-    cabinet.DoorWidth = Stored(D(cabinet.DoorWidth) - 2 * D(c.DoorEdging), sizes.NotFinite);
-    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging), sizes.NotFinite);
-    sizes.OHBottomDepth = Stored(D(sizes.OHBottomDepth) - D(c.BoxEdging), sizes.NotFinite);
-    sizes.OHTopDepth = Stored(D(sizes.OHTopDepth) - D(c.BoxEdging), sizes.NotFinite);
-    sizes.FixedShelfDepth = Stored(D(sizes.FixedShelfDepth) - D(c.BoxEdging), sizes.NotFinite);
+    cabinet.DoorHeight = stored(D(cabinet.DoorHeight) - 2 * D(c.DoorEdging));
+    cabinet.DoorWidth = stored(D(cabinet.DoorWidth) - 2 * D(c.DoorEdging));
+    sizes.EndWidth = stored(D(sizes.EndWidth) - D(c.BoxEdging));
+    sizes.OHBottomDepth = stored(D(sizes.OHBottomDepth) - D(c.BoxEdging));
+    sizes.OHTopDepth = stored(D(sizes.OHTopDepth) - D(c.BoxEdging));
+    sizes.FixedShelfDepth = stored(D(sizes.FixedShelfDepth) - D(c.BoxEdging));
+
+    sizes.NotFinite = stored.NotFinite();
 }
 
 }  // namespace trevano

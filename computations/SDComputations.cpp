@@ -21,36 +21,37 @@ void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     const D n = c.RemainingDrawers;
 
     ClearComputedDims(sizes);
+    SingleStore stored;
 
-    cabinet.FrontWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness) + 2 * D(c.DoorOverlayEnds), sizes.NotFinite);
-    sizes.DrawerSideLength = Stored(c.DrawerBoxDepth, sizes.NotFinite);
-    sizes.DrawerBottomLength = Stored(c.DrawerBoxDepth, sizes.NotFinite);
-    sizes.EndLength = Stored(c.CabinetHeight, sizes.NotFinite);
-    sizes.InsideWidth = Stored(D(c.CabinetLength) - 2 * D(c.EndThickness), sizes.NotFinite);
+    cabinet.FrontWidth = stored(D(c.CabinetLength) - 2 * D(c.EndThickness) + 2 * D(c.DoorOverlayEnds));
+    sizes.DrawerSideLength = stored(c.DrawerBoxDepth);
+    sizes.DrawerBottomLength = stored(c.DrawerBoxDepth);
+    sizes.EndLength = stored(c.CabinetHeight);
+    sizes.InsideWidth = stored(D(c.CabinetLength) - 2 * D(c.EndThickness));
     sizes.TopSupportLength = sizes.InsideWidth;
 
-    BaseBoxEndsFloorAndBack(c, sizes);
+    BaseBoxEndsFloorAndBack(c, sizes, stored);
 
     // Drawer box ends and bottoms.
-    sizes.DrawerEndLength = Stored(D(sizes.InsideWidth) -
+    sizes.DrawerEndLength = stored(D(sizes.InsideWidth) -
                                    (2 * D(c.DrawerMaterialThickness) + D(c.DrawerSideClearance)) +
-                                   2 * D(c.DovetailDepth), sizes.NotFinite);
+                                   2 * D(c.DovetailDepth));
     // From the top of the floor to the underside of the top rail.
     const float insideHeight =
-        Stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.TopRailHeight) - D(c.FloorThickness), sizes.NotFinite);
-    const float dadoAllowance = Stored(2 * D(c.DrawerDadoDepth), sizes.NotFinite);
+        stored(D(c.CabinetHeight) - D(c.KickHeight) - D(c.TopRailHeight) - D(c.FloorThickness));
+    const float dadoAllowance = stored(2 * D(c.DrawerDadoDepth));
     const bool bottomInDado = c.DrawerBoxConstruction == 2;
     if (bottomInDado) {
         // The bottom sits in a dado of the box pieces, a little narrower than
         // the box: 0.8 mm, or 1/32 inch.
         const D allowance = c.Units[0] == 'M' ? 0.8 : 0.03125;
-        sizes.DrawerBottomWidth = Stored(D(sizes.DrawerEndLength) - 2 * D(c.DovetailDepth) - allowance +
-                                         D(dadoAllowance), sizes.NotFinite);
-        sizes.DrawerBottomLength = Stored(D(sizes.DrawerSideLength) - 2 * D(c.DrawerMaterialThickness) +
-                                          D(dadoAllowance), sizes.NotFinite);
+        sizes.DrawerBottomWidth = stored(D(sizes.DrawerEndLength) - 2 * D(c.DovetailDepth) - allowance +
+                                         D(dadoAllowance));
+        sizes.DrawerBottomLength = stored(D(sizes.DrawerSideLength) - 2 * D(c.DrawerMaterialThickness) +
+                                          D(dadoAllowance));
     } else {
-        sizes.DrawerBottomWidth = Stored(2 * D(c.DrawerMaterialThickness) + D(sizes.DrawerEndLength) -
-                                         2 * D(c.DovetailDepth), sizes.NotFinite);
+        sizes.DrawerBottomWidth = stored(2 * D(c.DrawerMaterialThickness) + D(sizes.DrawerEndLength) -
+                                         2 * D(c.DovetailDepth));
     }
     // A bottom under the box takes its thickness out of the box height.
     const D x = bottomInDado ? 0.0 : D(c.DrawerBottomThickness);
@@ -69,14 +70,14 @@ void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     // Drawer box heights, by the openings given.
     if (c.BottomOpeningHeight == 0 && c.DrawerOpeningHeight > 0) {
         // A top drawer over n drawers of equal front height.
-        sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x, sizes.NotFinite);
+        sizes.DrawerSideHeight = stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x);
         cabinet.FrontHeight =
-            Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop), sizes.NotFinite);
+            stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop));
         topFront = true;
         if (remaining) {
-            cabinet.MiddleFrontHeight = Stored((D(c.DoorOverlayBottom) + t + D(c.FrontOverlayTop) -
+            cabinet.MiddleFrontHeight = stored((D(c.DoorOverlayBottom) + t + D(c.FrontOverlayTop) -
                                                 D(cabinet.FrontHeight) - n * D(c.DoubleDoorSpacing)) /
-                                               n, sizes.NotFinite);
+                                               n);
             middleFronts = true;
         }
     } else if (c.BottomOpeningHeight > 0) {
@@ -86,63 +87,64 @@ void SDComputations(CabinetRecord& cabinet, PartSizes& sizes) {
         if (c.DrawerOpeningHeight == 0) {
             if (n - 1 > 0)
                 sizes.MiddleDrawerSideHeight =
-                    Stored((t - (D(c.BottomOpeningHeight) + (n - 1) * D(c.RailHeight))) / (n - 1) -
-                           D(c.DrawerHeightClearance) - x, sizes.NotFinite);
+                    stored((t - (D(c.BottomOpeningHeight) + (n - 1) * D(c.RailHeight))) / (n - 1) -
+                           D(c.DrawerHeightClearance) - x);
         } else {
-            sizes.DrawerSideHeight = Stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x, sizes.NotFinite);
+            sizes.DrawerSideHeight = stored(D(c.DrawerOpeningHeight) - D(c.DrawerHeightClearance) - x);
             if (n - 1 > 0)
                 sizes.MiddleDrawerSideHeight =
-                    Stored((t - (n * D(c.RailHeight) + D(c.DrawerOpeningHeight) + D(c.BottomOpeningHeight))) /
+                    stored((t - (n * D(c.RailHeight) + D(c.DrawerOpeningHeight) + D(c.BottomOpeningHeight))) /
                                (n - 1) -
-                           D(c.DrawerHeightClearance) - x, sizes.NotFinite);
+                           D(c.DrawerHeightClearance) - x);
         }
         if (remaining)
             sizes.BottomDrawerSideHeight =
-                Stored(D(c.BottomOpeningHeight) - D(c.DrawerHeightClearance) - x, sizes.NotFinite);
+                stored(D(c.BottomOpeningHeight) - D(c.DrawerHeightClearance) - x);
     } else if (c.BottomOpeningHeight == 0 && c.DrawerOpeningHeight == 0 && remaining) {
         // n drawers of equal front height.
         cabinet.MiddleFrontHeight =
-            Stored((D(c.DoorOverlayBottom) + t + D(c.FrontOverlayTop) - (n - 1) * D(c.DoubleDoorSpacing)) / n,
-                   sizes.NotFinite);
+            stored((D(c.DoorOverlayBottom) + t + D(c.FrontOverlayTop) - (n - 1) * D(c.DoubleDoorSpacing)) / n);
         middleFronts = true;
     }
     if (middleFronts) {
         // The lowest front laps the floor by DoorOverlayBottom, so the bottom
         // box is lower than a middle box by the difference of the overlays.
         sizes.MiddleDrawerSideHeight =
-            Stored(D(cabinet.MiddleFrontHeight) - x - D(c.FrontOverlayBottom) - D(c.FrontOverlayTop) -
-                   D(c.DrawerHeightClearance), sizes.NotFinite);
+            stored(D(cabinet.MiddleFrontHeight) - x - D(c.FrontOverlayBottom) - D(c.FrontOverlayTop) -
+                   D(c.DrawerHeightClearance));
         sizes.BottomDrawerSideHeight =
-            Stored(D(sizes.MiddleDrawerSideHeight) - D(c.DoorOverlayBottom) + D(c.FrontOverlayBottom), sizes.NotFinite);
+            stored(D(sizes.MiddleDrawerSideHeight) - D(c.DoorOverlayBottom) + D(c.FrontOverlayBottom));
     }
 
     // Fronts from the boxes.
     if (sizes.DrawerSideHeight > 0) {
         cabinet.FrontHeight =
-            Stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop), sizes.NotFinite);
+            stored(D(c.FrontOverlayBottom) + D(c.DrawerOpeningHeight) + D(c.FrontOverlayTop));
         topFront = true;
     }
     if (sizes.MiddleDrawerSideHeight > 0) {
-        cabinet.MiddleFrontHeight = Stored(x + D(c.DrawerHeightClearance) + D(sizes.MiddleDrawerSideHeight) +
-                                           D(c.FrontOverlayBottom) + D(c.FrontOverlayTop), sizes.NotFinite);
+        cabinet.MiddleFrontHeight = stored(x + D(c.DrawerHeightClearance) + D(sizes.MiddleDrawerSideHeight) +
+                                           D(c.FrontOverlayBottom) + D(c.FrontOverlayTop));
         middleFronts = true;
     }
     if (sizes.BottomDrawerSideHeight > 0) {
-        cabinet.BottomFrontHeight = Stored(x + D(sizes.BottomDrawerSideHeight) + D(c.DrawerHeightClearance) +
-                                           D(c.DoorOverlayBottom) + D(c.FrontOverlayTop), sizes.NotFinite);
+        cabinet.BottomFrontHeight = stored(x + D(sizes.BottomDrawerSideHeight) + D(c.DrawerHeightClearance) +
+                                           D(c.DoorOverlayBottom) + D(c.FrontOverlayTop));
         bottomFront = true;
     }
 
     // Front edging, on the fronts of this run only.
     const D edging = 2 * D(c.FrontEdging);
-    cabinet.FrontHeight = topFront ? Stored(D(cabinet.FrontHeight) - edging, sizes.NotFinite) : 0.0f;
-    cabinet.MiddleFrontHeight = middleFronts ? Stored(D(cabinet.MiddleFrontHeight) - edging, sizes.NotFinite) : 0.0f;
-    cabinet.BottomFrontHeight = bottomFront ? Stored(D(cabinet.BottomFrontHeight) - edging, sizes.NotFinite) : 0.0f;
-    cabinet.FrontWidth = Stored(D(cabinet.FrontWidth) - edging, sizes.NotFinite);
+    cabinet.FrontHeight = topFront ? stored(D(cabinet.FrontHeight) - edging) : 0.0f;
+    cabinet.MiddleFrontHeight = middleFronts ? stored(D(cabinet.MiddleFrontHeight) - edging) : 0.0f;
+    cabinet.BottomFrontHeight = bottomFront ? stored(D(cabinet.BottomFrontHeight) - edging) : 0.0f;
+    cabinet.FrontWidth = stored(D(cabinet.FrontWidth) - edging);
 
     // Box edging.
-    sizes.EndWidth = Stored(D(sizes.EndWidth) - D(c.BoxEdging), sizes.NotFinite);
-    sizes.FloorWidth = Stored(D(sizes.FloorWidth) - D(c.BoxEdging), sizes.NotFinite);
+    sizes.EndWidth = stored(D(sizes.EndWidth) - D(c.BoxEdging));
+    sizes.FloorWidth = stored(D(sizes.FloorWidth) - D(c.BoxEdging));
+
+    sizes.NotFinite = stored.NotFinite();
 }
 
 }  // namespace trevano

@@ -13,10 +13,10 @@
 namespace trevano::stilecraft {
 namespace {
 
-void SetCounts(PartGroup& p, double N, bool& notFinite) {
-    p.StileCount = Stored(2 * N, notFinite);
-    p.TopRailCount = Stored(N, notFinite);
-    p.BottomRailCount = Stored(N, notFinite);
+void SetCounts(PartGroup& p, double N, SingleStore& stored) {
+    p.StileCount = stored(2 * N);
+    p.TopRailCount = stored(N);
+    p.BottomRailCount = stored(N);
 }
 
 // Centre parts in one door across (or down): the quotient is taken in single
@@ -31,24 +31,24 @@ float CentreSplits(float size, float maximum) {
 
 }  // namespace
 
-PartGroup PlainRule(const GroupInputs& g, bool& notFinite) {
+PartGroup PlainRule(const GroupInputs& g, SingleStore& stored) {
     const double N = g.N, W = g.W, H = g.H, SW = g.SW, TRW = g.TRW, BRW = g.BRW, CD = g.CD, PC = g.PC;
     PartGroup p;
-    SetCounts(p, N, notFinite);
+    SetCounts(p, N, stored);
     if (g.Construction == kRailsBetweenStiles) {
-        p.StileLength = Stored(H, notFinite);
-        p.RailLength = Stored(W - 2 * (SW - CD), notFinite);
+        p.StileLength = stored(H);
+        p.RailLength = stored(W - 2 * (SW - CD));
     } else if (g.Construction == kStilesBetweenRails) {
-        p.StileLength = Stored(H - TRW - BRW + 2 * CD, notFinite);
-        p.RailLength = Stored(W, notFinite);
+        p.StileLength = stored(H - TRW - BRW + 2 * CD);
+        p.RailLength = stored(W);
     }
-    p.PanelCount = Stored(N, notFinite);
-    p.PanelWidth = Stored(W - 2 * (SW - CD) - PC, notFinite);
-    p.PanelHeight = Stored(H - TRW - BRW + 2 * CD - PC, notFinite);
+    p.PanelCount = stored(N);
+    p.PanelWidth = stored(W - 2 * (SW - CD) - PC);
+    p.PanelHeight = stored(H - TRW - BRW + 2 * CD - PC);
     return p;
 }
 
-PartGroup AutomaticRule(const GroupInputs& g, bool& notFinite) {
+PartGroup AutomaticRule(const GroupInputs& g, SingleStore& stored) {
     const double N = g.N, W = g.W, H = g.H, SW = g.SW, TRW = g.TRW, BRW = g.BRW;
     const double CSW = g.CSW, CRW = g.CRW, CD = g.CD, PC = g.PC;
     const bool across = g.MaxW < g.W;
@@ -63,38 +63,38 @@ PartGroup AutomaticRule(const GroupInputs& g, bool& notFinite) {
     const double railBetween = W - 2 * (SW - CD);   // a rail that fits between the stiles
 
     PartGroup p;
-    SetCounts(p, N, notFinite);
+    SetCounts(p, N, stored);
     if (g.Construction == kRailsBetweenStiles) {
-        p.StileLength = Stored(H, notFinite);
-        p.RailLength = Stored(railBetween, notFinite);
+        p.StileLength = stored(H);
+        p.RailLength = stored(railBetween);
         if (across) {
             // Centre stiles run between the rails; centre rails fit between
             // the stiles and centre stiles.
-            p.CtrStileCount = Stored(n * N, notFinite);
-            p.CtrStileLength = Stored(between, notFinite);
+            p.CtrStileCount = stored(n * N);
+            p.CtrStileLength = stored(between);
             if (down) {
-                p.CtrRailCount = Stored((n + 1) * m * N, notFinite);
-                p.CtrRailLength = Stored(GW + 2 * CD, notFinite);
+                p.CtrRailCount = stored((n + 1) * m * N);
+                p.CtrRailLength = stored(GW + 2 * CD);
             }
         } else if (down) {
-            p.CtrRailCount = Stored(m * N, notFinite);
-            p.CtrRailLength = Stored(W - 2 * SW + 2 * CD, notFinite);
+            p.CtrRailCount = stored(m * N);
+            p.CtrRailLength = stored(W - 2 * SW + 2 * CD);
         }
     } else {
-        p.StileLength = Stored(between, notFinite);
-        p.RailLength = Stored(W, notFinite);
+        p.StileLength = stored(between);
+        p.RailLength = stored(W);
         if (down) {
             // Centre rails run between the stiles; centre stiles fit between
             // the rails and centre rails.
-            p.CtrRailCount = Stored(m * N, notFinite);
-            p.CtrRailLength = Stored(W - 2 * SW + 2 * CD, notFinite);
+            p.CtrRailCount = stored(m * N);
+            p.CtrRailLength = stored(W - 2 * SW + 2 * CD);
             if (across) {
-                p.CtrStileCount = Stored((m + 1) * n * N, notFinite);
-                p.CtrStileLength = Stored(GH + 2 * CD, notFinite);
+                p.CtrStileCount = stored((m + 1) * n * N);
+                p.CtrStileLength = stored(GH + 2 * CD);
             }
         } else if (across) {
-            p.CtrStileCount = Stored(n * N, notFinite);
-            p.CtrStileLength = Stored(between, notFinite);
+            p.CtrStileCount = stored(n * N);
+            p.CtrStileLength = stored(between);
         }
     }
 
@@ -103,9 +103,9 @@ PartGroup AutomaticRule(const GroupInputs& g, bool& notFinite) {
     if (p.CtrStileCount < 0 || p.CtrRailCount < 0) return p;
     const bool stiles = p.CtrStileCount > 0;
     const bool rails = p.CtrRailCount > 0;
-    p.PanelCount = Stored((stiles ? n + 1 : 1) * (rails ? m + 1 : 1) * N, notFinite);
-    p.PanelWidth = Stored(stiles ? GW + 2 * CD - PC : railBetween - PC, notFinite);
-    p.PanelHeight = Stored(rails ? GH + 2 * CD - PC : between - PC, notFinite);
+    p.PanelCount = stored((stiles ? n + 1 : 1) * (rails ? m + 1 : 1) * N);
+    p.PanelWidth = stored(stiles ? GW + 2 * CD - PC : railBetween - PC);
+    p.PanelHeight = stored(rails ? GH + 2 * CD - PC : between - PC);
     return p;
 }
 

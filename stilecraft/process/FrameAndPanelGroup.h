@@ -5,6 +5,7 @@
 // clearance.
 
 #include "JobTables.h"
+#include "common/StoredSingle.h"
 
 namespace trevano::stilecraft {
 
@@ -24,15 +25,16 @@ struct GroupInputs {
 
 // Automatic centre parts off. A construction code that is neither 'R' nor
 // 'S' leaves the stile and rail lengths at 0.
-PartGroup PlainRule(const GroupInputs& g, bool& notFinite);
+PartGroup PlainRule(const GroupInputs& g, SingleStore& stored);
 
 // Centre stiles across a group wider than MaxW and centre rails down one
 // taller than MaxH (both tests strict), the panels divided accordingly. A
 // code other than 'R' builds the group as 'S'. MaxW and MaxH are above 0.
-PartGroup AutomaticRule(const GroupInputs& g, bool& notFinite);
+PartGroup AutomaticRule(const GroupInputs& g, SingleStore& stored);
 
-// In both rules a cell whose value is no finite single (a size or a count
-// beyond a single's range: a maximum size so small that the splits overflow)
-// is stored as 0 and sets notFinite; PROCESS then leaves the cabinet out.
+// Both rules store every cell through the cabinet's store: a cell whose
+// value is no finite single (a size or a count beyond a single's range: a
+// maximum size so small that the splits overflow) is stored as 0 and noted
+// there; PROCESS then leaves the cabinet out.
 
 }  // namespace trevano::stilecraft

@@ -3,13 +3,15 @@
 // "SD", overhead rows every other orientation (a blank one too). Type codes
 // are compared trimmed and exactly, the orientation and the sink box as
 // stored, the full top trimmed (a blank full top counts as a full top).
-// Every value goes through Stored, so nothing infinite or undefined from a
-// damaged file reaches a list; a value that was no finite single is noted.
+// Every value goes through the row's one SingleStore, so nothing infinite or
+// undefined from a damaged file reaches a list; a value that was no finite
+// single is noted there.
 
 #include "tallybook/process/INPUTTOARRAYS.h"
 
 #include "computations/ComputationRules.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace trevano::tallybook {
@@ -34,50 +36,50 @@ CabinetKind KindOf(const CabinetRecord& c) {
 }
 
 void SpreadBoxParts(BoxPartsRow& row, const CabinetRecord& c, const PartSizes& s, const CabinetKind& k,
-                    bool& notFinite) {
+                    SingleStore& stored) {
     namespace C = BoxPartsColumn;
     using D = double;
     if (!k.base) {
         row[C::EndCount] = 2;
-        row[C::EndWidth] = Stored(s.EndWidth, notFinite);
-        row[C::EndLength] = Stored(s.EndLength, notFinite);
-        row[C::OHTopDepth] = Stored(s.OHTopDepth, notFinite);
-        row[C::OHInsideWidth] = Stored(s.OHInsideWidth, notFinite);
-        row[C::OHBottomDepth] = Stored(s.OHBottomDepth, notFinite);
-        row[C::OHUpperNailerHeight] = Stored(c.OHUpperNailerHeight, notFinite);
-        row[C::OHLowerNailerHeight] = Stored(c.OHLowerNailerHeight, notFinite);
-        row[C::OHBackWidth] = Stored(s.BackWidth, notFinite);
-        row[C::OHBackHeight] = Stored(s.BackHeight, notFinite);
-        row[C::OHShelfCount] = Stored(s.ShelfCount, notFinite);
-        row[C::OHShelfDepth] = Stored(s.ShelfDepth, notFinite);
-        row[C::OHShelfLength] = Stored(s.ShelfLength, notFinite);
-        row[C::OHFixedShelfDepth] = Stored(s.FixedShelfDepth, notFinite);
+        row[C::EndWidth] = stored(s.EndWidth);
+        row[C::EndLength] = stored(s.EndLength);
+        row[C::OHTopDepth] = stored(s.OHTopDepth);
+        row[C::OHInsideWidth] = stored(s.OHInsideWidth);
+        row[C::OHBottomDepth] = stored(s.OHBottomDepth);
+        row[C::OHUpperNailerHeight] = stored(c.OHUpperNailerHeight);
+        row[C::OHLowerNailerHeight] = stored(c.OHLowerNailerHeight);
+        row[C::OHBackWidth] = stored(s.BackWidth);
+        row[C::OHBackHeight] = stored(s.BackHeight);
+        row[C::OHShelfCount] = stored(s.ShelfCount);
+        row[C::OHShelfDepth] = stored(s.ShelfDepth);
+        row[C::OHShelfLength] = stored(s.ShelfLength);
+        row[C::OHFixedShelfDepth] = stored(s.FixedShelfDepth);
         return;
     }
     // What base and stack-of-drawers rows share.
     row[C::EndCount] = 2;
-    row[C::EndWidth] = Stored(s.EndWidth, notFinite);
-    row[C::EndLength] = Stored(s.EndLength, notFinite);
-    row[C::FloorWidth] = Stored(s.FloorWidth, notFinite);
-    row[C::InsideWidth] = Stored(s.InsideWidth, notFinite);
-    row[C::KickHeight] = Stored(c.KickHeight, notFinite);
-    row[C::KickLength] = Stored(D(c.CabinetLength) + D(c.KickExtension), notFinite);
-    row[C::TopSupportLength] = Stored(s.TopSupportLength, notFinite);
-    row[C::TopSupportWidth] = Stored(c.TopSupportWidth, notFinite);
-    row[C::NailerHeight] = Stored(c.NailerHeight, notFinite);
-    row[C::BackWidth] = Stored(s.BackWidth, notFinite);
-    row[C::BackHeight] = Stored(s.BackHeight, notFinite);
+    row[C::EndWidth] = stored(s.EndWidth);
+    row[C::EndLength] = stored(s.EndLength);
+    row[C::FloorWidth] = stored(s.FloorWidth);
+    row[C::InsideWidth] = stored(s.InsideWidth);
+    row[C::KickHeight] = stored(c.KickHeight);
+    row[C::KickLength] = stored(D(c.CabinetLength) + D(c.KickExtension));
+    row[C::TopSupportLength] = stored(s.TopSupportLength);
+    row[C::TopSupportWidth] = stored(c.TopSupportWidth);
+    row[C::NailerHeight] = stored(c.NailerHeight);
+    row[C::BackWidth] = stored(s.BackWidth);
+    row[C::BackHeight] = stored(s.BackHeight);
     row[C::TopCount] = k.noFullTop ? 0 : 1;
     row[C::TopRailCount] = k.noFullTop ? 1 : 0;
 
     if (k.drawers) {
         row[C::TopSupportCount] = k.noFullTop ? 1 : 0;
-        row[C::TopRailWidth] = Stored(c.TopRailWidth, notFinite);
-        row[C::RailWidth] = Stored(c.RailWidth, notFinite);
+        row[C::TopRailWidth] = stored(c.TopRailWidth);
+        row[C::RailWidth] = stored(c.RailWidth);
         // One rail under every drawer but the last, and one under the top
         // opening when there is one (the count is taken as a whole number).
         const int rails = c.DrawerOpeningHeight > 0 ? c.RemainingDrawers : c.RemainingDrawers - 1;
-        row[C::RailCount] = Stored(rails, notFinite);
+        row[C::RailCount] = stored(rails);
         return;  // no shelves, no partition
     }
 
@@ -90,20 +92,20 @@ void SpreadBoxParts(BoxPartsRow& row, const CabinetRecord& c, const PartSizes& s
         // Without a sink the one top support runs across the box between
         // the ends, as the cabinet's own cut list lists it; the computed top
         // support length is the sink box's front-to-back support.
-        if (k.noFullTop) row[C::TopSupportLength] = Stored(s.InsideWidth, notFinite);
-        row[C::TopRailWidth] = k.noFullTop ? Stored(c.TopRailWidth, notFinite) : 0.0f;
+        if (k.noFullTop) row[C::TopSupportLength] = stored(s.InsideWidth);
+        row[C::TopRailWidth] = k.noFullTop ? stored(c.TopRailWidth) : 0.0f;
     }
     // The shelves the computation gave, a sink box's as any other's (none
     // when the cabinet has no shelves), as the cabinet's own cut list lists
     // them.
-    row[C::ShelfCount] = Stored(s.ShelfCount, notFinite);
-    row[C::ShelfDepth] = Stored(s.ShelfDepth, notFinite);
-    row[C::ShelfLength] = Stored(s.ShelfLength, notFinite);
-    row[C::RailWidth] = noRails ? 0.0f : k.sink ? Stored(s.SinkRailHeight, notFinite) : Stored(c.RailWidth, notFinite);
+    row[C::ShelfCount] = stored(s.ShelfCount);
+    row[C::ShelfDepth] = stored(s.ShelfDepth);
+    row[C::ShelfLength] = stored(s.ShelfLength);
+    row[C::RailWidth] = noRails ? 0.0f : k.sink ? stored(s.SinkRailHeight) : stored(c.RailWidth);
     row[C::RailCount] = noRails ? 0 : 1;
     if (k.type == "B2D2D") {
-        row[C::PartitionHeight] = Stored(c.DrawerOpeningHeight, notFinite);
-        row[C::PartitionWidth] = Stored(s.PartitionWidth, notFinite);
+        row[C::PartitionHeight] = stored(c.DrawerOpeningHeight);
+        row[C::PartitionWidth] = stored(s.PartitionWidth);
     }
 }
 
@@ -128,14 +130,14 @@ StackGroups GroupsOf(const CabinetRecord& c) {
 }
 
 void SpreadDrawerBoxes(DrawerBoxesRow& row, const CabinetRecord& c, const PartSizes& s, const CabinetKind& k,
-                       bool& notFinite) {
+                       SingleStore& stored) {
     namespace C = DrawerBoxesColumn;
     using D = double;
     const D fullWidth = D(c.CabinetLength) - 2 * D(c.EndThickness) - D(c.DrawerSideClearance);
     if (k.drawers) {
-        row[C::DrawerBottomWidth] = Stored(s.DrawerBottomWidth, notFinite);
-        row[C::DrawerBottomLength] = Stored(s.DrawerBottomLength, notFinite);
-        row[C::DrawerBoxWidth] = Stored(fullWidth, notFinite);
+        row[C::DrawerBottomWidth] = stored(s.DrawerBottomWidth);
+        row[C::DrawerBottomLength] = stored(s.DrawerBottomLength);
+        row[C::DrawerBoxWidth] = stored(fullWidth);
         const StackGroups g = GroupsOf(c);
         if (!g.valid) return;
         // Without a bottom opening the lowest box is lower than the middle
@@ -145,13 +147,13 @@ void SpreadDrawerBoxes(DrawerBoxesRow& row, const CabinetRecord& c, const PartSi
         const bool lowestBox = g.bottom || s.BottomDrawerSideHeight > 0;
         const int middle = lowestBox && !g.bottom ? g.middle - 1 : g.middle;
         row[C::TopBoxCount] = g.top ? 1 : 0;
-        row[C::TopBoxSideHeight] = g.top ? Stored(s.DrawerSideHeight, notFinite) : 0.0f;
-        row[C::MiddleBoxCount] = Stored(middle, notFinite);
-        row[C::MiddleBoxSideHeight] = Stored(s.MiddleDrawerSideHeight, notFinite);
+        row[C::TopBoxSideHeight] = g.top ? stored(s.DrawerSideHeight) : 0.0f;
+        row[C::MiddleBoxCount] = stored(middle);
+        row[C::MiddleBoxSideHeight] = stored(s.MiddleDrawerSideHeight);
         row[C::BottomBoxCount] = lowestBox ? 1 : 0;
-        row[C::BottomBoxSideHeight] = lowestBox ? Stored(s.BottomDrawerSideHeight, notFinite) : 0.0f;
-        row[C::DrawerEndLength] = Stored(s.DrawerEndLength, notFinite);
-        row[C::DrawerSideLength] = Stored(s.DrawerSideLength, notFinite);
+        row[C::BottomBoxSideHeight] = lowestBox ? stored(s.BottomDrawerSideHeight) : 0.0f;
+        row[C::DrawerEndLength] = stored(s.DrawerEndLength);
+        row[C::DrawerSideLength] = stored(s.DrawerSideLength);
         return;
     }
     // The other base types: a sink box and the door-only types have no
@@ -159,38 +161,38 @@ void SpreadDrawerBoxes(DrawerBoxesRow& row, const CabinetRecord& c, const PartSi
     if (k.sink || k.type == "B1D" || k.type == "B2D") return;
     if (k.type == "B1D1D" || k.type == "B2D1D") {
         row[C::TopBoxCount] = 1;
-        row[C::DrawerBoxWidth] = Stored(fullWidth, notFinite);
+        row[C::DrawerBoxWidth] = stored(fullWidth);
     } else if (k.type == "B2D2D") {
         row[C::TopBoxCount] = 2;
-        row[C::DrawerBoxWidth] = Stored(D(c.CabinetLength) / 2 - D(c.EndThickness) - D(c.PartitionThickness) / 2 -
-                                      D(c.DrawerSideClearance), notFinite);
+        row[C::DrawerBoxWidth] = stored(D(c.CabinetLength) / 2 - D(c.EndThickness) - D(c.PartitionThickness) / 2 -
+                                      D(c.DrawerSideClearance));
     } else {
         return;
     }
-    row[C::TopBoxSideHeight] = Stored(s.DrawerSideHeight, notFinite);
-    row[C::DrawerEndLength] = Stored(s.DrawerEndLength, notFinite);
-    row[C::DrawerSideLength] = Stored(s.DrawerSideLength, notFinite);
-    row[C::DrawerBottomWidth] = Stored(s.DrawerBottomWidth, notFinite);
-    row[C::DrawerBottomLength] = Stored(s.DrawerBottomLength, notFinite);
+    row[C::TopBoxSideHeight] = stored(s.DrawerSideHeight);
+    row[C::DrawerEndLength] = stored(s.DrawerEndLength);
+    row[C::DrawerSideLength] = stored(s.DrawerSideLength);
+    row[C::DrawerBottomWidth] = stored(s.DrawerBottomWidth);
+    row[C::DrawerBottomLength] = stored(s.DrawerBottomLength);
 }
 
-void SpreadDoorsFronts(DoorsFrontsRow& row, const CabinetRecord& c, const CabinetKind& k, bool& notFinite) {
+void SpreadDoorsFronts(DoorsFrontsRow& row, const CabinetRecord& c, const CabinetKind& k, SingleStore& stored) {
     namespace C = DoorsFrontsColumn;
     row[C::OrientationMark] = c.Orientation[0] == 'B' ? 1.0f : c.Orientation[0] == 'O' ? 2.0f : 0.0f;
     const auto baseDoors = [&](float count) {
         row[C::BaseDoorCount] = count;
-        row[C::BaseDoorWidth] = Stored(c.DoorWidth, notFinite);
-        row[C::BaseDoorHeight] = Stored(c.DoorHeight, notFinite);
+        row[C::BaseDoorWidth] = stored(c.DoorWidth);
+        row[C::BaseDoorHeight] = stored(c.DoorHeight);
     };
     const auto firstFronts = [&](float count) {
         row[C::Front1Count] = count;
-        row[C::Front1Height] = Stored(c.FrontHeight, notFinite);
-        row[C::Front1Width] = Stored(c.FrontWidth, notFinite);
+        row[C::Front1Height] = stored(c.FrontHeight);
+        row[C::Front1Width] = stored(c.FrontWidth);
     };
     const auto overheadDoors = [&](float count) {
         row[C::OHDoorCount] = count;
-        row[C::OHDoorWidth] = Stored(c.DoorWidth, notFinite);
-        row[C::OHDoorHeight] = Stored(c.DoorHeight, notFinite);
+        row[C::OHDoorWidth] = stored(c.DoorWidth);
+        row[C::OHDoorHeight] = stored(c.DoorHeight);
     };
     const std::string_view t = k.type;
     if (t == "B1D") baseDoors(1);
@@ -206,14 +208,14 @@ void SpreadDoorsFronts(DoorsFrontsRow& row, const CabinetRecord& c, const Cabine
         if (!g.valid) return;
         if (g.top) firstFronts(1);
         if (g.middle > 0) {
-            row[C::Front2Count] = Stored(g.middle, notFinite);
-            row[C::Front2Height] = Stored(c.MiddleFrontHeight, notFinite);
-            row[C::Front2Width] = Stored(c.FrontWidth, notFinite);
+            row[C::Front2Count] = stored(g.middle);
+            row[C::Front2Height] = stored(c.MiddleFrontHeight);
+            row[C::Front2Width] = stored(c.FrontWidth);
         }
         if (g.bottom) {
             row[C::Front3Count] = 1;
-            row[C::Front3Height] = Stored(c.BottomFrontHeight, notFinite);
-            row[C::Front3Width] = Stored(c.FrontWidth, notFinite);
+            row[C::Front3Height] = stored(c.BottomFrontHeight);
+            row[C::Front3Width] = stored(c.FrontWidth);
         }
     }
 }
@@ -222,26 +224,26 @@ void SpreadDoorsFronts(DoorsFrontsRow& row, const CabinetRecord& c, const Cabine
 
 bool INPUTTOARRAYS(JobTables& tables, std::size_t cabRow, const CabinetRecord& cabinet, const PartSizes& sizes,
                    ListKind kind) {
-    if (cabRow >= tables.rowCount()) return true;
-    bool notFinite = false;
+    if (cabRow >= tables.rowCount()) throw std::out_of_range("INPUTTOARRAYS: no such row of the job tables");
+    SingleStore stored;
     tables.CabStr[cabRow] = CabStrRow{TextOf(cabinet.Orientation), TextOf(cabinet.CabinetType),
                                       TextOf(cabinet.FullTop), TextOf(cabinet.SinkBox)};
     const CabinetKind k = KindOf(cabinet);
     switch (kind) {
     case ListKind::BoxParts:
         tables.BoxParts[cabRow] = BoxPartsRow{};
-        SpreadBoxParts(tables.BoxParts[cabRow], cabinet, sizes, k, notFinite);
+        SpreadBoxParts(tables.BoxParts[cabRow], cabinet, sizes, k, stored);
         break;
     case ListKind::DrawerBoxes:
         tables.DrawerBoxes[cabRow] = DrawerBoxesRow{};
-        if (k.base) SpreadDrawerBoxes(tables.DrawerBoxes[cabRow], cabinet, sizes, k, notFinite);
+        if (k.base) SpreadDrawerBoxes(tables.DrawerBoxes[cabRow], cabinet, sizes, k, stored);
         break;
     case ListKind::DoorsFronts:
         tables.DoorsFronts[cabRow] = DoorsFrontsRow{};
-        SpreadDoorsFronts(tables.DoorsFronts[cabRow], cabinet, k, notFinite);
+        SpreadDoorsFronts(tables.DoorsFronts[cabRow], cabinet, k, stored);
         break;
     }
-    return !notFinite;
+    return !stored.NotFinite();
 }
 
 }  // namespace trevano::tallybook

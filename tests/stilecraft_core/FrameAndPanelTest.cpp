@@ -26,12 +26,12 @@ using testing::ShopStandards;
 
 // The two rules where a case has nothing to say of finiteness.
 PartGroup PlainRule(const GroupInputs& g) {
-    bool notFinite = false;
-    return stilecraft::PlainRule(g, notFinite);
+    SingleStore stored;
+    return stilecraft::PlainRule(g, stored);
 }
 PartGroup AutomaticRule(const GroupInputs& g) {
-    bool notFinite = false;
-    return stilecraft::AutomaticRule(g, notFinite);
+    SingleStore stored;
+    return stilecraft::AutomaticRule(g, stored);
 }
 
 // The shop of the worked cases: stiles and rails 2 1/4, centre parts 3,

@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 namespace trevano::tallybook {
 namespace {
@@ -294,9 +295,24 @@ TEST(SpreadCabinet, OnlyTheChosenListsTableIsFilled) {
         EXPECT_EQ(t.DoorsFronts[0] != DoorsFrontsRow{}, kind == ListKind::DoorsFronts);
         EXPECT_EQ(t.DrawerBoxes[0], DrawerBoxesRow{});  // a sink box has no drawer box
     }
-    // A row past the end of the tables is not written.
+}
+
+// The row must be one of the tables: a row past their end is refused, never
+// answered as finite nor as damaged, and nothing of the tables is written.
+TEST(SpreadCabinet, ARowPastTheTablesIsRefused) {
+    for (ListKind kind : {ListKind::BoxParts, ListKind::DrawerBoxes, ListKind::DoorsFronts}) {
+        JobTables t = Spread(Cabinet("B", "B2D1D"), kind);
+        const JobTables before = t;
+        for (std::size_t row : {std::size_t{1}, std::size_t{7}, std::numeric_limits<std::size_t>::max()})
+            EXPECT_THROW(INPUTTOARRAYS(t, row, Cabinet("O", "OH2D"), Sizes(), kind), std::out_of_range) << row;
+        ASSERT_EQ(t.rowCount(), 1u);
+        EXPECT_EQ(t.CabStr[0].CabinetType, before.CabStr[0].CabinetType);
+        EXPECT_EQ(t.BoxParts, before.BoxParts);
+        EXPECT_EQ(t.DrawerBoxes, before.DrawerBoxes);
+        EXPECT_EQ(t.DoorsFronts, before.DoorsFronts);
+    }
     JobTables none = MakeJobTables(0);
-    INPUTTOARRAYS(none, 0, cab, Sizes(), ListKind::BoxParts);
+    EXPECT_THROW(INPUTTOARRAYS(none, 0, Cabinet("B", "B1D"), Sizes(), ListKind::BoxParts), std::out_of_range);
     EXPECT_EQ(none.rowCount(), 0u);
 }
 
