@@ -1,5 +1,6 @@
 #include "InputBoxes.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -10,13 +11,6 @@
 
 namespace trevano {
 
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ') ++first;
-    while (last > first && text[last - 1] == u' ') --last;
-    return text.mid(first, last - first);
-}
-
 void SelectTrimmedTextOnFocus(QLineEdit* box) {
     OnGotFocus(box, [box] { SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1); });
 }
@@ -24,26 +18,30 @@ void SelectTrimmedTextOnFocus(QLineEdit* box) {
 namespace {
 
 // The first-key rule on one box: its key presses, and the mouse press that
-// puts the cursor in it (the right button only opens the menu).
+// puts the cursor in it (the right button only opens the menu). It watches
+// the application's events, which pass it before any filter of the box.
 class FirstKeyRule final : public QObject {
 public:
-    FirstKeyRule(QLineEdit* box, FirstKeyFlag& flag) : QObject(box), box_(box), flag_(flag) {}
+    FirstKeyRule(QLineEdit* box, FirstKeyFlag& flag) : QObject(box), box_(box), flag_(flag) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) return false;
         if (event->type() == QEvent::KeyPress) {
             switch (FirstKeyEffectOf(*static_cast<QKeyEvent*>(event))) {
             case FirstKeyEffect::Nothing:
                 break;
             case FirstKeyEffect::Spend:
-                flag_.set = true;
+                flag_.spend();
                 break;
             case FirstKeyEffect::Rule:
-                if (ApplyFirstKeyRule(flag_, box_->text().isEmpty())) box_->clear();
+                if (flag_.keyPressed(box_->text().isEmpty())) box_->clear();
                 break;
             }
         } else if (event->type() == QEvent::MouseButtonPress &&
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            flag_.set = true;
+            flag_.spend();
         }
         return false;
     }
@@ -83,7 +81,14 @@ FirstKeyEffect FirstKeyEffectOf(const QKeyEvent& key) {
     }
 }
 
-void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag) { box->installEventFilter(new FirstKeyRule(box, flag)); }
+void FollowFirstKeyRule(QLineEdit* box, FirstKeyFlag& flag) {
+    new FirstKeyRule(box, flag);
+    CountLeavingForFirstKeyRule(box, flag);
+}
+
+void CountLeavingForFirstKeyRule(QWidget* control, FirstKeyFlag& flag) {
+    OnLostFocus(control, [&flag] { flag.boxLeft(); });
+}
 
 namespace {
 

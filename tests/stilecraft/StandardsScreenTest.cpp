@@ -127,9 +127,9 @@ TEST(StandardsScreen, TheFieldRuleInBothUnits) {
     EXPECT_EQ(f.t.app.state.Working.FrontTopRailW, 2.5f);
     EXPECT_EQ(f.text("SDCSW"), " 3");  // not left: not reformatted
     // Typing nothing but leaving clears the first-key flag.
-    f.t.app.state.FirstKey.set = true;
+    f.t.app.state.FirstKey.spend();
     f.type("SFBRW", "2");
-    EXPECT_FALSE(f.t.app.state.FirstKey.set);
+    EXPECT_FALSE(f.t.app.state.FirstKey.spent());
 }
 
 TEST(StandardsScreen, EnterWalksTheBoxesAndEndsOnSave) {

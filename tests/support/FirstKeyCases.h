@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "common/TextRules.h"
+#include "common/FirstKeyFlag.h"
 #include "tests/support/WindowSteps.h"
 
 namespace trevano::testsupport {
@@ -98,7 +98,7 @@ inline void CheckFirstKeyCases(const FirstKeyBox& b) {
         SettlePostedEvents();  // the selection the focus makes
         b.box->setText(QStringLiteral("30"));
         b.box->end(false);
-        b.flag.set = false;
+        b.flag.rearm();
         c.first(b.box);
         SettlePostedEvents();
         if (!c.after) {
@@ -107,11 +107,11 @@ inline void CheckFirstKeyCases(const FirstKeyBox& b) {
             EXPECT_EQ(b.box->text(), QString::fromLatin1(b.afterEnter));
             continue;
         }
-        EXPECT_EQ(b.flag.set, c.spendsTheRule);
+        EXPECT_EQ(b.flag.spent(), c.spendsTheRule);
         ASSERT_EQ(QApplication::focusWidget(), b.box);
         c.typed(b.box);
         EXPECT_EQ(b.box->text(), QString::fromLatin1(c.after));
-        EXPECT_TRUE(b.flag.set);
+        EXPECT_TRUE(b.flag.spent());
     }
 }
 

@@ -48,7 +48,7 @@ TEST_F(BaseScreenBoxes, LeavingADimensionBoxStoresTheValueAndShowsItByTheUnits) 
         EXPECT_EQ(cabinet().CabinetDepth, c.stored);
         EXPECT_EQ(screen->CABDPTH->text(), QString::fromLatin1(c.shown));
     }
-    EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(t.app.state.FirstKeyFlag.spent());
 }
 
 TEST_F(BaseScreenBoxes, EachDimensionBoxStoresItsOwnField) {
@@ -98,21 +98,21 @@ TEST_F(BaseScreenBoxes, TheFirstKeyEmptiesAFilledBoxOnlyOnce) {
     screen->txtCabNotes->end(false);
     QTest::keyClicks(screen->txtCabNotes, QStringLiteral("s"));
     EXPECT_EQ(screen->txtCabNotes->text(), QStringLiteral("notes"));
-    EXPECT_FALSE(t.app.state.FirstKeyFlag.set);
+    EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());
 
     // End moves the cursor: the rule is spent, the value kept.
     focus(screen->CABHGT);
     QTest::keyClick(screen->CABHGT, Qt::Key_End);
     QTest::keyClick(screen->CABHGT, Qt::Key_Return);
     EXPECT_EQ(cabinet().CabinetHeight, 34.5f);
-    EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(t.app.state.FirstKeyFlag.spent());
 
     focus(screen->CABHGT);
-    t.app.state.FirstKeyFlag.set = false;
+    t.app.state.FirstKeyFlag.rearm();
     screen->CABHGT->end(false);  // no selection: only the rule can empty it
     QTest::keyClicks(screen->CABHGT, QStringLiteral("30"));
     EXPECT_EQ(screen->CABHGT->text(), QStringLiteral("30"));
-    EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(t.app.state.FirstKeyFlag.spent());
 
     focus(screen->CABDPTH);
     screen->CABDPTH->end(false);
@@ -151,7 +151,7 @@ TEST_F(BaseScreenBoxes, TabLeavesAFilledBoxWithItsValueEnterAsTheFirstKeyEmpties
         cabinet().CabinetDepth = 24;
         screen->CABDPTH->setText(QStringLiteral(" 24"));
         focus(screen->CABDPTH);
-        t.app.state.FirstKeyFlag.set = false;
+        t.app.state.FirstKeyFlag.rearm();
         screen->CABDPTH->end(false);  // no selection: only the rule can empty it
         c.press(screen->CABDPTH);
         BoxdeskTestApp::settle();
@@ -161,7 +161,7 @@ TEST_F(BaseScreenBoxes, TabLeavesAFilledBoxWithItsValueEnterAsTheFirstKeyEmpties
             EXPECT_EQ(screen->CABDPTH->text(), c.stored == 0 ? QStringLiteral(" 0") : QStringLiteral(" 24"));
         } else {
             EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 24"));
-            EXPECT_FALSE(t.app.state.FirstKeyFlag.set);
+            EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());
             QTest::keyClicks(screen->CABDPTH, QStringLiteral("21"));
             EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral("21"));
         }
@@ -177,7 +177,7 @@ TEST_F(BaseScreenBoxes, FocusSelectsTheTrimmedTextAndOneCharacterMore) {
     EXPECT_EQ(screen->CABHGT->selectedText(), QStringLiteral(" 34 1/2"));
     // Typing over the selection keeps the trailing blank, which the leave
     // rule trims.
-    t.app.state.FirstKeyFlag.set = true;
+    t.app.state.FirstKeyFlag.spend();
     QTest::keyClicks(screen->CABHGT, QStringLiteral("30"));
     focus(screen->CABDPTH);
     EXPECT_EQ(cabinet().CabinetHeight, 30.0f);

@@ -45,7 +45,7 @@ TEST_F(LoadSavedCabinetTest, ABaseCabinetFillsTheBaseScreenAndTakesTheSelectionS
     SetText(saved.CabinetNotes, "  corner, see plan ");
     SetText(saved.CabinetID, " K1");
     t.app.state.SelectedOrientation = "O";
-    t.app.state.FirstKeyFlag.set = false;
+    t.app.state.FirstKeyFlag.rearm();
     load(saved);
 
     EXPECT_EQ(recordBytes(cabinet()), recordBytes(saved));
@@ -65,7 +65,7 @@ TEST_F(LoadSavedCabinetTest, ABaseCabinetFillsTheBaseScreenAndTakesTheSelectionS
     EXPECT_EQ(screen->txtCabNotes->text(), QStringLiteral("corner, see plan"));
     // The selection screen's choice and the first-key flag are not touched.
     EXPECT_EQ(t.app.state.SelectedOrientation, "O");
-    EXPECT_FALSE(t.app.state.FirstKeyFlag.set);
+    EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());
 }
 
 TEST_F(LoadSavedCabinetTest, TheLengthIsShownByTheSavedUnits) {

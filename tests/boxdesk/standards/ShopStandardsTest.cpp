@@ -38,7 +38,7 @@ protected:
 TEST_F(ShopStandards, OpensOnTheShopStandardsInTheirUnits) {
     BASESTDS& e = open(FullRecord({.units = "F"}));
     EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Shop);
-    EXPECT_TRUE(app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(app.state.FirstKeyFlag.spent());
     EXPECT_TRUE(e.isVisible());
     EXPECT_FALSE(app.selscrn().isVisible());
     EXPECT_EQ(e.windowTitle(), "CABINET STANDARDS");
