@@ -63,6 +63,8 @@ FirstKeyEffect FirstKeyEffectOf(const QKeyEvent& key) {
     case Qt::Key_End:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         return FirstKeyEffect::Spend;
     case Qt::Key_Shift:
     case Qt::Key_Control:

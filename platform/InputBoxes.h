@@ -28,10 +28,10 @@ enum class FirstKeyEffect {
     Nothing,
     // The arrows, Home, End and the page keys, with or without modifiers:
     // the rule is spent and the box kept, so the next key edits at the
-    // cursor.
+    // cursor. Enter (either key) too: it keeps the value and moves on.
     Spend,
-    // Every other key, Enter included: the rule as it stands (a filled box is
-    // emptied before the key acts while the flag is not set).
+    // Every other key: the rule as it stands (a filled box is emptied before
+    // the key acts while the rule is armed).
     Rule,
 };
 FirstKeyEffect FirstKeyEffectOf(const QKeyEvent& key);

@@ -191,10 +191,9 @@ TEST(ExtraDoorsScreen, SizesFollowTheStandardsUnitsOnceTheyWereShown) {
 
 TEST(ExtraDoorsScreen, NavigationKeysAndAClickKeepTheValueOtherKeysEmptyIt) {
     ExtraDoors f;
-    // Enter as the first key in a filled box empties it and moves on, so the
-    // box stores 0 and stays empty.
-    testsupport::CheckFirstKeyCases({"extra doors", f.d->INDWIDTH, f.t.app.state.FirstKey, "", true});
-    EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 0.0f);
+    // Enter as the first key in a filled box keeps the value and moves on.
+    testsupport::CheckFirstKeyCases({"extra doors", f.d->INDWIDTH, f.t.app.state.FirstKey, "30", true});
+    EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 30.0f);
     // A box left gives the next box its first key again.
     f.type(f.d->INDHEIGHT, "30");
     f.d->INDWIDTH->setText(QStringLiteral("15"));
@@ -202,6 +201,27 @@ TEST(ExtraDoorsScreen, NavigationKeysAndAClickKeepTheValueOtherKeysEmptyIt) {
     f.d->INDWIDTH->end(false);
     QTest::keyClick(f.d->INDWIDTH, Qt::Key_9);
     EXPECT_EQ(f.d->INDWIDTH->text(), "9");
+}
+
+// Every box of a typed entry checked again with Enter, each Enter the first
+// key after a box was left: every value is kept.
+TEST(ExtraDoorsScreen, EnterThroughTheFilledBoxesKeepsEveryValue) {
+    ExtraDoors f;
+    f.enter({"AB", "2", "15", "30", "1", "5", "14"});
+    const stilecraft::AddedDoorEntry typed = f.t.app.state.Entry;
+    QLineEdit* const boxes[] = {f.d->DOORID,    f.d->NUMDOORS,   f.d->INDWIDTH, f.d->INDHEIGHT,
+                                f.d->NUMFRONTS, f.d->INDFHEIGHT, f.d->INDFWIDTH};
+    QStringList shown;
+    for (QLineEdit* b : boxes) shown << b->text();
+    f.d->DOORID->setFocus(Qt::BacktabFocusReason);
+    for (QLineEdit* b : boxes) {
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        EXPECT_FALSE(f.t.app.state.FirstKey.spent());
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.d->AddInd);
+    EXPECT_EQ(f.t.app.state.Entry, typed);
+    for (int i = 0; i < shown.size(); ++i) EXPECT_EQ(boxes[i]->text(), shown[i]) << boxes[i]->objectName().toStdString();
 }
 
 TEST(ExtraDoorsScreen, SaveWritesWhatTheBoxesShowToTheChosenFile) {

@@ -5,9 +5,10 @@
 // selected, so that only the rule can empty it.
 //
 // A navigation key or a click spends the rule: the value is edited where the
-// cursor stands. A modifier alone, Esc or a copy does nothing: the typed key
-// is still the first and replaces the value. Every other key empties the box
-// first, as the rule says; Enter then leaves the emptied box.
+// cursor stands. Enter spends it too and leaves the box with its value. A
+// modifier alone, Esc or a copy does nothing: the typed key is still the
+// first and replaces the value. Every other key empties the box first, as
+// the rule says.
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,9 @@ inline const std::vector<FirstKeyCase>& FirstKeyCases() {
         {"Delete", [](QLineEdit* b) { Press(b, Qt::Key_Delete); }, true, "7"},
         {"Ctrl+V", [](QLineEdit* b) { Press(b, Qt::Key_V, Qt::ControlModifier); }, true, "127"},
         {"F2", [](QLineEdit* b) { Press(b, Qt::Key_F2); }, true, "7"},
-        {"Enter", [](QLineEdit* b) { Press(b, Qt::Key_Return); }, false, nullptr},
+        // Enter keeps the value and leaves the box (see FirstKeyBox::afterEnter).
+        {"Enter", [](QLineEdit* b) { Press(b, Qt::Key_Return); }, true, nullptr},
+        {"keypad Enter", [](QLineEdit* b) { Press(b, Qt::Key_Enter, Qt::KeypadModifier); }, true, nullptr},
     };
     return cases;
 }
@@ -80,7 +83,7 @@ struct FirstKeyBox {
     const char* screen;
     QLineEdit* box;
     FirstKeyFlag& flag;
-    // What the box shows once Enter, the first key, emptied and left it.
+    // What the box shows once Enter, the first key, left it with its "30".
     const char* afterEnter;
     // Esc presses the window's RETURN, which never reaches the box.
     bool escapeReturns = false;

@@ -120,35 +120,33 @@ TEST_F(BaseScreenBoxes, TheFirstKeyEmptiesAFilledBoxOnlyOnce) {
     EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 245"));
 }
 
-// Leaving a filled box by Tab or Shift+Tab keeps its value; Enter as the
-// first key empties it first, so that leaving it stores 0. A modifier
-// pressed alone leaves the rule to the next real key.
-TEST_F(BaseScreenBoxes, TabLeavesAFilledBoxWithItsValueEnterAsTheFirstKeyEmptiesIt) {
+// Leaving a filled box by Tab, Shift+Tab or Enter as the first key keeps its
+// value. A modifier pressed alone leaves the rule to the next real key.
+TEST_F(BaseScreenBoxes, TabAndEnterLeaveAFilledBoxWithItsValue) {
     struct Case {
         const char* what;
         std::function<void(QLineEdit*)> press;
         bool leaves;
-        float stored;  // once left
     };
     const Case cases[] = {
-        {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, true, 0},
-        {"keypad Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, true, 0},
-        {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }, true, 24},
+        {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, true},
+        {"keypad Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, true},
+        {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }, true},
         {"Shift+Tab",
          [](QLineEdit* b) {
              QTest::keyPress(b, Qt::Key_Shift);
              QTest::keyClick(b, Qt::Key_Backtab, Qt::ShiftModifier);
              QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
          },
-         true, 24},
-        {"Shift alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Shift); }, false, 0},
-        {"Ctrl alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Control); }, false, 0},
-        {"Alt alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Alt); }, false, 0},
+         true},
+        {"Shift alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Shift); }, false},
+        {"Ctrl alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Control); }, false},
+        {"Alt alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Alt); }, false},
     };
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        cabinet().CabinetDepth = 24;
+        cabinet().CabinetDepth = 0;  // the box's 24 is stored only by leaving it
         screen->CABDPTH->setText(QStringLiteral(" 24"));
         focus(screen->CABDPTH);
         t.app.state.FirstKeyFlag.rearm();
@@ -157,8 +155,8 @@ TEST_F(BaseScreenBoxes, TabLeavesAFilledBoxWithItsValueEnterAsTheFirstKeyEmpties
         BoxdeskTestApp::settle();
         EXPECT_EQ(focused() != screen->CABDPTH, c.leaves);
         if (c.leaves) {
-            EXPECT_EQ(cabinet().CabinetDepth, c.stored);
-            EXPECT_EQ(screen->CABDPTH->text(), c.stored == 0 ? QStringLiteral(" 0") : QStringLiteral(" 24"));
+            EXPECT_EQ(cabinet().CabinetDepth, 24.0f);
+            EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 24"));
         } else {
             EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 24"));
             EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());

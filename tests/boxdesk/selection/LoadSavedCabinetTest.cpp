@@ -68,6 +68,24 @@ TEST_F(LoadSavedCabinetTest, ABaseCabinetFillsTheBaseScreenAndTakesTheSelectionS
     EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());
 }
 
+// The first key of the run is Enter in the loaded Cabinet ID: it keeps the id
+// and moves on, and so does Enter in the length.
+TEST_F(LoadSavedCabinetTest, EnterAsTheFirstKeyKeepsTheLoadedValuesAndMovesOn) {
+    CabinetRecord saved = ExampleBaseCabinet({.units = "F"});
+    saved.CabinetLength = 36.5f;
+    SetText(saved.CabinetID, "K1");
+    t.app.state.FirstKeyFlag.rearm();
+    load(saved);
+    ASSERT_EQ(focused(), screen->CABID);
+    QTest::keyClick(screen->CABID, Qt::Key_Return);
+    EXPECT_EQ(focused(), screen->CABLGTH);
+    EXPECT_EQ(screen->CABID->text(), QStringLiteral("K1"));
+    QTest::keyClick(screen->CABLGTH, Qt::Key_Return);
+    EXPECT_EQ(focused(), screen->PRDCLIST);
+    EXPECT_EQ(screen->CABLGTH->text(), QStringLiteral(" 36 1/2 "));
+    EXPECT_EQ(recordBytes(cabinet()), recordBytes(saved));
+}
+
 TEST_F(LoadSavedCabinetTest, TheLengthIsShownByTheSavedUnits) {
     struct Case {
         const char* units;
