@@ -11,8 +11,36 @@
 
 namespace trevano {
 
+namespace {
+
+// Whether the focus a box holds came with a left click in it: Qt gives the
+// focus first, then the press puts the cursor where it lands, and GotFocus
+// runs after both.
+class FocusClick final : public QObject {
+public:
+    explicit FocusClick(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
+    bool clicked() const { return clicked_; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            clicked_ = false;
+        else if (event->type() == QEvent::MouseButtonPress &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            clicked_ = true;
+        return false;
+    }
+
+private:
+    bool clicked_ = false;
+};
+
+}  // namespace
+
 void SelectTrimmedTextOnFocus(QLineEdit* box) {
-    OnGotFocus(box, [box] { SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1); });
+    const FocusClick* click = new FocusClick(box);
+    OnGotFocus(box, [box, click] {
+        if (!click->clicked()) SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1);
+    });
 }
 
 namespace {

@@ -17,7 +17,8 @@ namespace trevano {
 
 // GotFocus: the selection starts at the first character and is as long as
 // the trimmed text plus one character, so a number shown with its leading
-// blank is selected whole.
+// blank is selected whole. A left click that brings the focus selects
+// nothing: the cursor stays where the click put it.
 void SelectTrimmedTextOnFocus(QLineEdit* box);
 
 // What a key pressed in a filled box does to the first-key rule.

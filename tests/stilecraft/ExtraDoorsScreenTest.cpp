@@ -203,6 +203,14 @@ TEST(ExtraDoorsScreen, NavigationKeysAndAClickKeepTheValueOtherKeysEmptyIt) {
     EXPECT_EQ(f.d->INDWIDTH->text(), "9");
 }
 
+TEST(ExtraDoorsScreen, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
+    ExtraDoors f;
+    testsupport::CheckClickFromAnotherBox("extra doors", f.d->NUMDOORS, f.d->INDWIDTH, &f.t.app.state.FirstKey);
+    // The value edited at the click is what leaving the box stores.
+    QTest::keyClick(f.d->INDWIDTH, Qt::Key_Tab);
+    EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 254.0f);
+}
+
 // Every box of a typed entry checked again with Enter, each Enter the first
 // key after a box was left: every value is kept.
 TEST(ExtraDoorsScreen, EnterThroughTheFilledBoxesKeepsEveryValue) {

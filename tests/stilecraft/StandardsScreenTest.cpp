@@ -7,6 +7,7 @@
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/standards/PANSTDS.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
+#include "tests/support/FirstKeyCases.h"
 
 using namespace trevano;
 
@@ -146,6 +147,15 @@ TEST(StandardsScreen, EnterWalksTheBoxesAndEndsOnSave) {
     QTest::keyClick(f.s->DimsType, Qt::Key_Return);
     EXPECT_TRUE(f.s->EDITSTNDS->hasFocus());
     EXPECT_TRUE(f.t.doubles.messages.shown.empty());  // nothing saved
+}
+
+// The screen has no first-key rule; its boxes are selected when Tab or Enter
+// brings the focus, not when a click does.
+TEST(StandardsScreen, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
+    StandardsScreen f;
+    testsupport::CheckClickFromAnotherBox("standards", f.s->box("SDSW"), f.s->box("SDTRW"), nullptr);
+    QTest::keyClick(f.s->box("SDTRW"), Qt::Key_Tab);
+    EXPECT_EQ(f.t.app.state.Working.DoorTopRailW, 254.0f);
 }
 
 TEST(StandardsScreen, SaveWritesTheWorkingValuesInTheChosenUnitsAndShowsThemSo) {

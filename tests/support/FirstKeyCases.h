@@ -118,4 +118,30 @@ inline void CheckFirstKeyCases(const FirstKeyBox& b) {
     }
 }
 
+// A left click from another box of the window into a box that shows " 24",
+// on the boundary between the 2 and the 4: the click puts the cursor there
+// with nothing selected and spends the rule (on a screen that has it), so a
+// digit typed next goes in at the click.
+inline void CheckClickFromAnotherBox(const char* screen, QLineEdit* from, QLineEdit* box, FirstKeyFlag* flag) {
+    SCOPED_TRACE(screen);
+    ActivateWindow(*box->window());
+    from->setFocus(Qt::TabFocusReason);
+    SettlePostedEvents();
+    box->setText(QStringLiteral(" 24"));
+    box->setCursorPosition(2);
+    const QPoint between = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    box->setCursorPosition(0);
+    if (flag) flag->rearm();
+    QTest::mouseClick(box, Qt::LeftButton, {}, between);
+    SettlePostedEvents();  // the GotFocus handlers
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(box->cursorPosition(), 2);
+    if (flag) {
+        EXPECT_TRUE(flag->spent());
+    }
+    QTest::keyClick(box, Qt::Key_5);
+    EXPECT_EQ(box->text(), QStringLiteral(" 254"));
+}
+
 }  // namespace trevano::testsupport

@@ -35,5 +35,17 @@ TEST(FirstKeyRule, NavigationKeysAndAClickKeepTheValueOtherKeysEmptyIt) {
     EXPECT_EQ(t.app.state.CurrentCabinet.RemainingDrawers, 30);
 }
 
+TEST(FirstKeyRule, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
+    BoxdeskTestApp t;
+    FirstKeyFlag* flag = &t.app.state.FirstKeyFlag;
+    SetText(t.app.state.CurrentCabinet.Units, "D");
+    t.app.basestds().STDS->setCurrentIndex(1);
+    testsupport::CheckClickFromAnotherBox("base depth", t.app.basescrn().CABHGT, t.app.basescrn().CABDPTH, flag);
+    testsupport::CheckClickFromAnotherBox("overhead height", t.app.ovhdscrn().CABLGTH, t.app.ovhdscrn().CABHGT, flag);
+    testsupport::CheckClickFromAnotherBox("drawers remaining", t.app.sdscrn().CABLGTH, t.app.sdscrn().NUMOPENS, flag);
+    testsupport::CheckClickFromAnotherBox("standards editor", t.app.basestds().box("EDITOHCABHEIGHT"),
+                                          t.app.basestds().box("EDITOHENDMATTHCK"), flag);
+}
+
 }  // namespace
 }  // namespace trevano
