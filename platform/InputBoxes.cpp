@@ -1,5 +1,7 @@
 #include "InputBoxes.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -34,11 +36,23 @@ private:
     bool clicked_ = false;
 };
 
+// The box's trailing blanks dropped, its cursor kept (or put at the new end).
+void DropTrailingBlanks(QLineEdit* box) {
+    const QString text = box->text();
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ') --end;
+    if (end == text.size()) return;
+    const int cursor = std::min(box->cursorPosition(), int(end));
+    box->setText(text.left(end));
+    box->setCursorPosition(cursor);
+}
+
 }  // namespace
 
 void SelectTrimmedTextOnFocus(QLineEdit* box) {
     const FocusClick* click = new FocusClick(box);
     OnGotFocus(box, [box, click] {
+        DropTrailingBlanks(box);
         if (!click->clicked()) SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1);
     });
 }

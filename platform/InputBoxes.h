@@ -18,7 +18,11 @@ namespace trevano {
 // GotFocus: the selection starts at the first character and is as long as
 // the trimmed text plus one character, so a number shown with its leading
 // blank is selected whole. A left click that brings the focus selects
-// nothing: the cursor stays where the click put it.
+// nothing: the cursor stays where the click put it. While the box is edited
+// it holds no trailing blank (an inch fraction is shown with one), so End,
+// or a click past the text, puts the cursor after the last character seen
+// and no invisible blank takes an edit; leaving the box shows its text
+// again by its own rule.
 void SelectTrimmedTextOnFocus(QLineEdit* box);
 
 // What a key pressed in a filled box does to the first-key rule.

@@ -211,6 +211,15 @@ TEST(ExtraDoorsScreen, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
     EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 254.0f);
 }
 
+TEST(ExtraDoorsScreen, EndBackspaceAndADigitChangeTheLastDigitOfAFraction) {
+    ExtraDoors f;
+    f.t.app.state.UnitsCode = 'F';  // as after the standards screen showed fractional standards
+    testsupport::CheckEditAtTheEndOfAFraction("extra doors", f.d->NUMDOORS, f.d->INDWIDTH, [&f] {
+        EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 34.25f);
+        EXPECT_EQ(f.d->INDWIDTH->text(), "34 1/4");
+    });
+}
+
 // Every box of a typed entry checked again with Enter, each Enter the first
 // key after a box was left: every value is kept.
 TEST(ExtraDoorsScreen, EnterThroughTheFilledBoxesKeepsEveryValue) {

@@ -48,7 +48,9 @@ TEST(StandardsScreen, OpensAtTheJobScreensPlaceShowingTheFileInItsUnits) {
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.pos(), f.t.app.pdselect().pos());
     EXPECT_EQ(s.focusWidget(), s.box("SDSW"));
-    EXPECT_EQ(f.text("SDSW"), " 2 1/4 ");
+    // SDSW has the focus: it holds no trailing blank while edited.
+    EXPECT_EQ(f.text("SDSW"), " 2 1/4");
+    EXPECT_EQ(f.text("SDTRW"), " 2 1/4 ");
     EXPECT_EQ(f.text("SDCSW"), " 3");
     EXPECT_EQ(f.text("SCUTDPTH"), " 3/8 ");
     EXPECT_EQ(s.DimsType->currentText(), "Fractional Inches");
@@ -156,6 +158,16 @@ TEST(StandardsScreen, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
     testsupport::CheckClickFromAnotherBox("standards", f.s->box("SDSW"), f.s->box("SDTRW"), nullptr);
     QTest::keyClick(f.s->box("SDTRW"), Qt::Key_Tab);
     EXPECT_EQ(f.t.app.state.Working.DoorTopRailW, 254.0f);
+}
+
+// The standards in fractional units show fractions with a trailing blank.
+TEST(StandardsScreen, EndBackspaceAndADigitChangeTheLastDigitOfAFraction) {
+    StandardsScreen f;
+    ASSERT_EQ(f.t.app.state.UnitsCode, 'F');
+    testsupport::CheckEditAtTheEndOfAFraction("standards", f.s->box("SDSW"), f.s->box("SDTRW"), [&f] {
+        EXPECT_EQ(f.t.app.state.Working.DoorTopRailW, 34.25f);
+        EXPECT_EQ(f.text("SDTRW"), "34 1/4");
+    });
 }
 
 TEST(StandardsScreen, SaveWritesTheWorkingValuesInTheChosenUnitsAndShowsThemSo) {

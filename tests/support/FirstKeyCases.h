@@ -19,6 +19,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/FirstKeyFlag.h"
@@ -142,6 +143,42 @@ inline void CheckClickFromAnotherBox(const char* screen, QLineEdit* from, QLineE
     }
     QTest::keyClick(box, Qt::Key_5);
     EXPECT_EQ(box->text(), QStringLiteral(" 254"));
+}
+
+// A box that shows an inch fraction with its trailing blank, " 34 1/2 ",
+// made 34 1/4 at its end: come in by Tab and press End, or come in by a
+// click past the text; Backspace and "4" then change the last digit seen,
+// never an invisible blank. `checkLeft` checks what leaving the box (back to
+// `from`) stored and showed.
+inline void CheckEditAtTheEndOfAFraction(const char* screen, QLineEdit* from, QLineEdit* box,
+                                         const std::function<void()>& checkLeft) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Tab, then End",
+         [box] {
+             box->setFocus(Qt::TabFocusReason);
+             SettlePostedEvents();
+             QTest::keyClick(box, Qt::Key_End);
+         }},
+        {"a click past the text",
+         [box] {
+             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+             SettlePostedEvents();
+         }},
+    };
+    for (const auto& [how, comeToTheEnd] : ways) {
+        SCOPED_TRACE(std::string(screen) + ": " + how);
+        ActivateWindow(*box->window());
+        from->setFocus(Qt::TabFocusReason);
+        SettlePostedEvents();
+        box->setText(QStringLiteral(" 34 1/2 "));
+        comeToTheEnd();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_4);
+        EXPECT_EQ(box->text(), QStringLiteral(" 34 1/4"));
+        from->setFocus(Qt::TabFocusReason);
+        checkLeft();
+    }
 }
 
 }  // namespace trevano::testsupport

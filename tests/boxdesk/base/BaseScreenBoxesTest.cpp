@@ -173,8 +173,9 @@ TEST_F(BaseScreenBoxes, FocusSelectsTheTrimmedTextAndOneCharacterMore) {
     focus(screen->CABHGT);
     EXPECT_EQ(screen->CABHGT->selectionStart(), 0);
     EXPECT_EQ(screen->CABHGT->selectedText(), QStringLiteral(" 34 1/2"));
-    // Typing over the selection keeps the trailing blank, which the leave
-    // rule trims.
+    // The trailing blank is dropped while the box is edited, so the
+    // selection is the whole text.
+    EXPECT_EQ(screen->CABHGT->text(), QStringLiteral(" 34 1/2"));
     t.app.state.FirstKeyFlag.spend();
     QTest::keyClicks(screen->CABHGT, QStringLiteral("30"));
     focus(screen->CABDPTH);

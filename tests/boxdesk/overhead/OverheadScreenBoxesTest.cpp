@@ -86,7 +86,9 @@ TEST_F(OverheadScreenBoxes, TheFirstKeyOfTheRunEmptiesAFilledBoxOnlyOnce) {
     focus(screen->BMATTHCK);
     screen->BMATTHCK->end(false);
     QTest::keyClicks(screen->BMATTHCK, QStringLiteral("1"));
-    EXPECT_EQ(screen->BMATTHCK->text(), QStringLiteral(" 3/4 1"));
+    // Typed after the last character seen: the box holds no trailing blank
+    // while it is edited.
+    EXPECT_EQ(screen->BMATTHCK->text(), QStringLiteral(" 3/41"));
     // The notes are never emptied.
     t.app.state.FirstKeyFlag.rearm();
     screen->txtCabNotes->setText(QStringLiteral("note"));
