@@ -31,11 +31,13 @@ struct ExtraDoors {
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Tab);
     }
-    // An entry typed box by box: id, doors, door width, height, fronts, front height, length.
+    // An entry typed box by box: id, doors, door width, height, fronts, front
+    // height, length; a null text leaves its box unvisited.
     void enter(const QStringList& texts) {
         QLineEdit* boxes[] = {d->DOORID,    d->NUMDOORS,   d->INDWIDTH, d->INDHEIGHT,
                               d->NUMFRONTS, d->INDFHEIGHT, d->INDFWIDTH};
         for (int i = 0; i < texts.size(); ++i) {
+            if (texts[i].isNull()) continue;
             boxes[i]->clear();
             type(boxes[i], texts[i]);
         }
@@ -273,14 +275,18 @@ TEST(ExtraDoorsScreen, SaveWritesWhatTheBoxesShowToTheChosenFile) {
 }
 
 // An entry of fronts only, or of doors only, as &ADD takes it: the size
-// boxes of the group of none left empty read as 0.
+// boxes of the group of none left empty read as 0, and so does its count box
+// when the group's boxes were never visited.
 TEST(ExtraDoorsScreen, SaveWritesAnEntryOfFrontsOnlyOrDoorsOnly) {
+    const QString never;
     const struct {
         QStringList boxes;
         stilecraft::AddedDoorSizes sizes;
     } cases[] = {
         {{"FR", "0", "", "", "3", "5 1/2", "14"}, {0, 3, 0, 0, 5.5f, 14}},
         {{"DR", "2", "15", "30", "0", "", ""}, {2, 0, 30, 15, 0, 0}},
+        {{"FRONTS", never, never, never, "3", "5 1/2", "14"}, {0, 3, 0, 0, 5.5f, 14}},
+        {{"DOORS", "2", "15", "30", never, never, never}, {2, 0, 30, 15, 0, 0}},
     };
     for (const auto& c : cases) {
         ExtraDoors f;
