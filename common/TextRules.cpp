@@ -408,10 +408,4 @@ std::string DimensionText(float value, char units) {
     return units == 'F' ? FormatInchFraction(value) : DecimalText(value);
 }
 
-bool ApplyFirstKeyRule(FirstKeyFlag& flag, bool boxIsEmpty) {
-    const bool empty = !flag.set && !boxIsEmpty;
-    flag.set = true;
-    return empty;
-}
-
 }  // namespace trevano

@@ -75,12 +75,4 @@ float ReadDimensionEntry(std::string_view typed);
 // decimal text otherwise.
 std::string DimensionText(float value, char units);
 
-// First-key rule: the first key typed into a filled box empties it while the
-// program-wide flag is not "Y"; the flag is then "Y" for the rest of the run.
-struct FirstKeyFlag {
-    bool set = false;  // "Y"
-};
-// Returns true when the box must be emptied before the key is applied.
-bool ApplyFirstKeyRule(FirstKeyFlag& flag, bool boxIsEmpty);
-
 }  // namespace trevano

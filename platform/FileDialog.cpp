@@ -1,7 +1,5 @@
 #include "FileDialog.h"
 
-#include "InputBoxes.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -76,12 +74,6 @@ bool MatchesPattern(const QString& fileName, const QString& pattern) {
 QString WithDefaultExtension(const QString& path, const QString& extension) {
     if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     return path + '.' + extension;
-}
-
-QString ProposedFileName(const QString& typed) {
-    QString name = TrimBlanks(typed);
-    name.replace(u'/', u'-');
-    return name;
 }
 
 QString StartFolder(const FileDialogSettings& settings) {

@@ -68,10 +68,6 @@ QStringList FilterPatterns(const QString& filter);
 bool MatchesPattern(const QString& fileName, const QString& pattern);
 // The path with "." + extension added when its file name has no extension.
 QString WithDefaultExtension(const QString& path, const QString& extension);
-// A name the dialog proposes from a typed text (a cabinet id, a job name):
-// trimmed of blanks, every "/" made "-", so that "SMITH 12/5" is proposed as
-// the file "SMITH 12-5", never as a path into another folder.
-QString ProposedFileName(const QString& typed);
 // Where a dialog with these settings opens: their folder while it exists,
 // else the working folder.
 QString StartFolder(const FileDialogSettings& settings);

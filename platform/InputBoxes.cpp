@@ -1,5 +1,8 @@
 #include "InputBoxes.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -10,40 +13,77 @@
 
 namespace trevano {
 
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ') ++first;
-    while (last > first && text[last - 1] == u' ') --last;
-    return text.mid(first, last - first);
+namespace {
+
+// Whether the focus a box holds came with a left click in it: Qt gives the
+// focus first, then the press puts the cursor where it lands, and GotFocus
+// runs after both.
+class FocusClick final : public QObject {
+public:
+    explicit FocusClick(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
+    bool clicked() const { return clicked_; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            clicked_ = false;
+        else if (event->type() == QEvent::MouseButtonPress &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            clicked_ = true;
+        return false;
+    }
+
+private:
+    bool clicked_ = false;
+};
+
+// The box's trailing blanks dropped, its cursor kept (or put at the new end).
+void DropTrailingBlanks(QLineEdit* box) {
+    const QString text = box->text();
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ') --end;
+    if (end == text.size()) return;
+    const int cursor = std::min(box->cursorPosition(), int(end));
+    box->setText(text.left(end));
+    box->setCursorPosition(cursor);
 }
 
+}  // namespace
+
 void SelectTrimmedTextOnFocus(QLineEdit* box) {
-    OnGotFocus(box, [box] { SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1); });
+    const FocusClick* click = new FocusClick(box);
+    OnGotFocus(box, [box, click] {
+        DropTrailingBlanks(box);
+        if (!click->clicked()) SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1);
+    });
 }
 
 namespace {
 
 // The first-key rule on one box: its key presses, and the mouse press that
-// puts the cursor in it (the right button only opens the menu).
+// puts the cursor in it (the right button only opens the menu). It watches
+// the application's events, which pass it before any filter of the box.
 class FirstKeyRule final : public QObject {
 public:
-    FirstKeyRule(QLineEdit* box, FirstKeyFlag& flag) : QObject(box), box_(box), flag_(flag) {}
+    FirstKeyRule(QLineEdit* box, FirstKeyFlag& flag) : QObject(box), box_(box), flag_(flag) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) return false;
         if (event->type() == QEvent::KeyPress) {
             switch (FirstKeyEffectOf(*static_cast<QKeyEvent*>(event))) {
             case FirstKeyEffect::Nothing:
                 break;
             case FirstKeyEffect::Spend:
-                flag_.set = true;
+                flag_.spend();
                 break;
             case FirstKeyEffect::Rule:
-                if (ApplyFirstKeyRule(flag_, box_->text().isEmpty())) box_->clear();
+                if (flag_.keyPressed(box_->text().isEmpty())) box_->clear();
                 break;
             }
         } else if (event->type() == QEvent::MouseButtonPress &&
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            flag_.set = true;
+            flag_.spend();
         }
         return false;
     }
@@ -65,6 +105,8 @@ FirstKeyEffect FirstKeyEffectOf(const QKeyEvent& key) {
     case Qt::Key_End:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         return FirstKeyEffect::Spend;
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -83,7 +125,14 @@ FirstKeyEffect FirstKeyEffectOf(const QKeyEvent& key) {
     }
 }
 
-void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag) { box->installEventFilter(new FirstKeyRule(box, flag)); }
+void FollowFirstKeyRule(QLineEdit* box, FirstKeyFlag& flag) {
+    new FirstKeyRule(box, flag);
+    CountLeavingForFirstKeyRule(box, flag);
+}
+
+void CountLeavingForFirstKeyRule(QWidget* control, FirstKeyFlag& flag) {
+    OnLostFocus(control, [&flag] { flag.boxLeft(); });
+}
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "common/TextRules.h"  // FirstKeyFlag
+#include "TypedText.h"  // TrimBlanks, which the boxes' users apply to their texts
+#include "common/FirstKeyFlag.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -14,12 +15,14 @@ class QWidget;
 
 namespace trevano {
 
-// Blanks trimmed from both ends of a box's text (blanks only, as typed).
-QString TrimBlanks(const QString& text);
-
 // GotFocus: the selection starts at the first character and is as long as
 // the trimmed text plus one character, so a number shown with its leading
-// blank is selected whole.
+// blank is selected whole. A left click that brings the focus selects
+// nothing: the cursor stays where the click put it. While the box is edited
+// it holds no trailing blank (an inch fraction is shown with one), so End,
+// or a click past the text, puts the cursor after the last character seen
+// and no invisible blank takes an edit; leaving the box shows its text
+// again by its own rule.
 void SelectTrimmedTextOnFocus(QLineEdit* box);
 
 // What a key pressed in a filled box does to the first-key rule.
@@ -30,21 +33,24 @@ enum class FirstKeyEffect {
     Nothing,
     // The arrows, Home, End and the page keys, with or without modifiers:
     // the rule is spent and the box kept, so the next key edits at the
-    // cursor.
+    // cursor. Enter (either key) too: it keeps the value and moves on.
     Spend,
-    // Every other key, Enter included: the rule as it stands (a filled box is
-    // emptied before the key acts while the flag is not set).
+    // Every other key: the rule as it stands (a filled box is emptied before
+    // the key acts while the rule is armed).
     Rule,
 };
 FirstKeyEffect FirstKeyEffectOf(const QKeyEvent& key);
 
-// The first-key rule of a box: a key empties the filled box while the flag
-// is not set, then the flag is set, as FirstKeyEffectOf says; a mouse press
-// that puts the cursor in the box spends the rule as a navigation key does.
-// Install it after the box's own key handlers (Enter to the successor): the
-// handler installed last sees a key first, and the rule must see Enter
-// before the box is left.
-void EmptyOnFirstKey(QLineEdit* box, FirstKeyFlag& flag);
+// The box takes part in the first-key rule: each key pressed in it is told
+// to the flag as FirstKeyEffectOf says (a key pressed, emptying the filled
+// box while the rule is armed, or the rule spent), and so is a left mouse
+// press that puts the cursor in it (the rule spent); leaving it is a box
+// left. The flag hears a key or a click before any handler of the box does,
+// whatever was installed on the box and in whatever order.
+void FollowFirstKeyRule(QLineEdit* box, FirstKeyFlag& flag);
+// Leaving the control is a box left for the first-key rule; its keys are
+// not the rule's.
+void CountLeavingForFirstKeyRule(QWidget* control, FirstKeyFlag& flag);
 
 // A box's maximum length limits what is typed only, as on the old forms: a
 // filling may show a longer text, which is never cut.

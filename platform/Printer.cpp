@@ -1,10 +1,9 @@
 #include "Printer.h"
 
-#include "FileDialog.h"
 #include "Fonts.h"
-#include "InputBoxes.h"
 #include "MessageBox.h"
 #include "TextFiles.h"
+#include "TypedText.h"
 #include "common/SafeWrite.h"
 
 #include <exception>

@@ -13,6 +13,7 @@
 #include "platform/FormScaling.h"
 #include "platform/TextFiles.h"
 #include "platform/TitleStrip.h"
+#include "platform/TypedText.h"
 
 namespace trevano {
 

@@ -10,11 +10,10 @@ QString DimensionBoxText(float value, const CabinetRecord& cabinet) {
     return QString::fromStdString(DimensionText(value, cabinet.Units[0]));
 }
 
-void LeaveDimensionBox(QLineEdit* box, CabinetRecord& cabinet, float CabinetRecord::*field, FirstKeyFlag& flag) {
+void LeaveDimensionBox(QLineEdit* box, CabinetRecord& cabinet, float CabinetRecord::*field) {
     const float value = ReadDimensionEntry(box->text().toStdString());
     cabinet.*field = value;
     box->setText(DimensionBoxText(value, cabinet));
-    flag.set = true;
 }
 
 QString RecordTextToQString(std::string_view bytes) { return QString::fromStdString(Windows1252ToUtf8(bytes)); }

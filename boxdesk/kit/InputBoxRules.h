@@ -23,8 +23,8 @@ QString DimensionBoxText(float value, const CabinetRecord& cabinet);
 
 // Leaving a dimension box: the typed text read as a fraction or a plain
 // number (no number reads as 0), stored in the field, shown again by the
-// cabinet's units; the flag is set.
-void LeaveDimensionBox(QLineEdit* box, CabinetRecord& cabinet, float CabinetRecord::*field, FirstKeyFlag& flag);
+// cabinet's units.
+void LeaveDimensionBox(QLineEdit* box, CabinetRecord& cabinet, float CabinetRecord::*field);
 
 // A record text field shown in a box: its single-byte characters, trimmed.
 template <std::size_t N>

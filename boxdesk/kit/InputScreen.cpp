@@ -92,9 +92,9 @@ void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
             });
         }
     }
-    // The notes are never emptied by the first key. Installed after Enter's
-    // handler, so that it sees Enter first.
-    if (spec.kind != InputBoxKind::Notes) EmptyOnFirstKey(box, app_.state.FirstKeyFlag);
+    // The notes are never emptied by the first key, and leaving them does
+    // nothing to the rule.
+    if (spec.kind != InputBoxKind::Notes) FollowFirstKeyRule(box, app_.state.FirstKeyFlag);
     OnLostFocus(box, [this, &spec, box] {
         if (closing_) return;
         leaveBox(spec, box);
@@ -111,19 +111,18 @@ void InputScreen::leaveBox(const InputBox& spec, QLineEdit* box) {
     CabinetRecord& cabinet = state.CurrentCabinet;
     switch (spec.kind) {
     case InputBoxKind::Dimension:
-        LeaveDimensionBox(box, cabinet, std::get<float CabinetRecord::*>(spec.field), state.FirstKeyFlag);
+        LeaveDimensionBox(box, cabinet, std::get<float CabinetRecord::*>(spec.field));
         break;
     case InputBoxKind::Id:
         // Stored trimmed; the box keeps what was typed.
         StoreFieldText(cabinet.*std::get<FixedText<12> CabinetRecord::*>(spec.field), box->text());
-        state.FirstKeyFlag.set = true;
         break;
     case InputBoxKind::Notes:
         StoreFieldText(cabinet.*std::get<FixedText<150> CabinetRecord::*>(spec.field), box->text());
         break;
     case InputBoxKind::DimensionStoredAsShown: {
         float CabinetRecord::*field = std::get<float CabinetRecord::*>(spec.field);
-        LeaveDimensionBox(box, cabinet, field, state.FirstKeyFlag);
+        LeaveDimensionBox(box, cabinet, field);
         ShownDimension shown = RereadShownDimension(box->text().toStdString());
         cabinet.*field = shown.value;
         box->setText(QString::fromStdString(shown.text));
@@ -133,7 +132,6 @@ void InputScreen::leaveBox(const InputBox& spec, QLineEdit* box) {
         const std::int16_t count = ReadCountEntry(box->text().toStdString());
         cabinet.*std::get<std::int16_t CabinetRecord::*>(spec.field) = count;
         box->setText(QString::fromStdString(DecimalText(int{count})));
-        state.FirstKeyFlag.set = true;
         break;
     }
     }

@@ -2,6 +2,7 @@
 
 #include "BoxdeskApp.h"
 #include "InputBoxRules.h"
+#include "platform/TypedText.h"
 
 #include <filesystem>
 

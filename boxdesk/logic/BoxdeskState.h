@@ -6,8 +6,8 @@
 
 #include "CabinetKinds.h"
 #include "common/CabinetRecord.h"
+#include "common/FirstKeyFlag.h"
 #include "common/PartSizes.h"
-#include "common/TextRules.h"
 
 #include <string>
 
@@ -17,7 +17,9 @@ struct BoxdeskState {
     CabinetRecord CurrentCabinet{};
     CabinetRecord StandardsDefaults{};
     trevano::PartSizes PartSizes{};
-    trevano::FirstKeyFlag FirstKeyFlag{};
+    // Leaving a box spends the first-key rule: it can empty a box only until
+    // the first box of the run is left.
+    trevano::FirstKeyFlag FirstKeyFlag{trevano::FirstKeyFlag::WhenABoxIsLeft::SpendTheRule};
     trevano::StandardsCaller StandardsCaller = StandardsCaller::None;
     std::string SelectedOrientation;  // "B", "O" or ""
     std::string SelectedCabinetType;  // a type code or ""

@@ -139,19 +139,15 @@ void BASESTDS::buildInput(int index, QWidget* page) {
         control = edit;
 
         OnEnterKey(edit, [this, index] { enterFrom(index); });
-        // First-key rule, seeing every key before Enter moves on;
-        // EDITDOORTOPOVLY and DoorBotOvly follow it too, like every other box
-        // of the editor.
-        EmptyOnFirstKey(edit, app_.state.FirstKeyFlag);
+        // EDITDOORTOPOVLY and DoorBotOvly follow the first-key rule too, like
+        // every other box of the editor.
+        FollowFirstKeyRule(edit, app_.state.FirstKeyFlag);
         if (in.kind == StandardsInputKind::Dimension) {
             SelectTrimmedTextOnFocus(edit);
             OnLostFocus(edit, [this, edit] {
                 const char units = app_.state.StandardsDefaults.Units[0];
                 edit->setText(QString::fromStdString(LeaveText(edit->text().toStdString(), units)));
-                app_.state.FirstKeyFlag.set = true;
             });
-        } else {
-            OnLostFocus(edit, [this] { app_.state.FirstKeyFlag.set = true; });
         }
     } else {
         auto* combo = new QComboBox(page);

@@ -34,7 +34,7 @@ void OpenShopStandards(BoxdeskApp& app, const std::function<BASESTDS&()>& openEd
     editor.STDS->setCurrentIndex(0);
     app.state.StandardsDefaults = *standards;
     editor.fill(app.state.StandardsDefaults);
-    app.state.FirstKeyFlag.set = true;
+    app.state.FirstKeyFlag.spend();
     HandOver(app.selectionScreen(), editor);
 }
 

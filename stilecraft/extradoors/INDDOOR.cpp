@@ -87,11 +87,11 @@ INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
     };
     for (const auto& r : rules) {
         WireEntryBox(
-            r.box, [next = r.next] { return next; }, r.rule, state.FirstKey);
+            r.box, [next = r.next] { return next; }, r.rule);
         // The first key after a box was left empties a filled box, Enter too,
         // which then moves on (so Enter as the first key stores an empty
         // box); a navigation key or a click keeps the value to be edited.
-        EmptyOnFirstKey(r.box, state.FirstKey);
+        FollowFirstKeyRule(r.box, state.FirstKey);
     }
 
     connect(AddInd, &QPushButton::clicked, this, &INDDOOR::AddInd_Click);
@@ -104,7 +104,7 @@ INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
 
     // Load: rescaled to the screen; the first key will empty a filled box.
     ScaleFormToScreen(*this);
-    state.FirstKey.set = false;
+    state.FirstKey.rearm();
 }
 
 void INDDOOR::showEvent(QShowEvent* event) {

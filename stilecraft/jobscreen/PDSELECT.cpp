@@ -83,13 +83,11 @@ QWidget* PDSELECT::buildControls() {
     connect(PROCESS, &QPushButton::clicked, this, &PDSELECT::PROCESS_Click);
 
     // The job name: selected whole on the focus, Enter moves to the folder
-    // list, trimmed when left (which clears the first-key flag).
+    // list, trimmed when left (a box left for the first-key rule).
     OnGotFocus(NEWJOBNAME, [this] { NEWJOBNAME->selectAll(); });
     OnEnterKey(NEWJOBNAME, [this] { picker->Dir1->setFocus(Qt::OtherFocusReason); });
-    OnLostFocus(NEWJOBNAME, [this] {
-        NEWJOBNAME->setText(TrimBlanks(NEWJOBNAME->text()));
-        app_.state.FirstKey.set = false;
-    });
+    OnLostFocus(NEWJOBNAME, [this] { NEWJOBNAME->setText(TrimBlanks(NEWJOBNAME->text())); });
+    CountLeavingForFirstKeyRule(NEWJOBNAME, app_.state.FirstKey);
 
     // The order of Tab: the lists left to right with their buttons, the job,
     // the options, the buttons.

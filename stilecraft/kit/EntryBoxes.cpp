@@ -28,14 +28,10 @@ QLineEdit* AddEntryBox(Form& form, QWidget* container, const EntryBoxDesign& d) 
     return box;
 }
 
-void WireEntryBox(QLineEdit* box, std::function<QWidget*()> successor, std::function<void()> leaveRule,
-                  FirstKeyFlag& flag) {
+void WireEntryBox(QLineEdit* box, std::function<QWidget*()> successor, std::function<void()> leaveRule) {
     SelectTrimmedTextOnFocus(box);
     MoveFocusOnEnter(box, std::move(successor));
-    OnLostFocus(box, [leaveRule = std::move(leaveRule), &flag] {
-        leaveRule();
-        flag.set = false;
-    });
+    OnLostFocus(box, std::move(leaveRule));
 }
 
 }  // namespace trevano

@@ -2,15 +2,12 @@
 // The value boxes of the standards and extra doors screens: a centred box
 // in Courier New with its caption to its left (the caption is the box's
 // buddy), the whole text selected with the focus, Enter moving on to the
-// box's successor, and what every box does when it is left: its own rule,
-// then the first-key flag cleared.
+// box's successor, and its own rule when it is left.
 
 #include <QLabel>
 #include <QLineEdit>
 #include <cstdint>
 #include <functional>
-
-#include "common/TextRules.h"  // FirstKeyFlag
 
 namespace trevano {
 
@@ -29,8 +26,7 @@ struct EntryBoxDesign {
 QLineEdit* AddEntryBox(Form& form, QWidget* container, const EntryBoxDesign& design);
 
 // The rules every box has: selection on the focus, Enter to the successor
-// (asked for at the key), and on leaving the box's rule, then the flag "N".
-void WireEntryBox(QLineEdit* box, std::function<QWidget*()> successor, std::function<void()> leaveRule,
-                  FirstKeyFlag& flag);
+// (asked for at the key), and on leaving the box's rule.
+void WireEntryBox(QLineEdit* box, std::function<QWidget*()> successor, std::function<void()> leaveRule);
 
 }  // namespace trevano

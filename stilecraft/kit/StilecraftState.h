@@ -4,7 +4,7 @@
 // edits and PROCESS reloads), the units code, the first-key flag, and the
 // job of the last PROCESS. Everything starts empty.
 
-#include "common/TextRules.h"  // FirstKeyFlag
+#include "common/FirstKeyFlag.h"
 #include "stilecraft/process/ExtraDoorEntry.h"
 #include "stilecraft/process/ProcessJob.h"
 
@@ -17,9 +17,10 @@ struct StilecraftState {
     stilecraft::PanelDoorStandards Working;
     // "D", "F" or "M" once the standards screen has been opened; '\0' before.
     char UnitsCode = '\0';
-    // Set ("Y") by a key in a box of the extra doors screen; cleared ("N")
-    // when a box of the job name, standards or extra doors screens is left.
-    FirstKeyFlag FirstKey;
+    // Spent ("Y") by a key or a click in a box of the extra doors screen;
+    // armed again ("N") whenever a box of the job name, standards or extra
+    // doors screens is left.
+    FirstKeyFlag FirstKey{FirstKeyFlag::WhenABoxIsLeft::ArmTheRule};
     // The entry of the extra doors screen; emptied with its boxes.
     stilecraft::AddedDoorEntry Entry;
     // The job tables, styles and standards of the last PROCESS.

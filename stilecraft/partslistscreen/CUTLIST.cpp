@@ -6,6 +6,7 @@
 #include "platform/ScreenPlace.h"
 #include "platform/TextFiles.h"
 #include "platform/TextLists.h"
+#include "platform/TypedText.h"
 #include "stilecraft/kit/JobScreen.h"
 #include "stilecraft/kit/StilecraftApp.h"
 #include "stilecraft/kit/StilecraftStrip.h"

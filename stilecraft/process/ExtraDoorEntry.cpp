@@ -49,7 +49,12 @@ EntryToSave ReadEntryToSave(const EntryBoxTexts& boxes) {
     if (id.empty()) return {std::nullopt, kNeedIdToSave};
     AddedDoorRecord r;
     SetText(r.AddedID, id);
+    // An empty count box reads as 0, as &ADD reads a box never visited.
     const auto count = [](const std::string& text, std::int16_t& into) -> std::optional<std::string_view> {
+        if (TrimmedText(text).empty()) {
+            into = 0;
+            return std::nullopt;
+        }
         const std::optional<std::int16_t> n = Count(text);
         if (!n) return kNeedDoorsOrFronts;
         if (*n < 0) return kNegativeCount;

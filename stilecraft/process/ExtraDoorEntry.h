@@ -53,10 +53,11 @@ struct EntryBoxTexts {
 
 // &SAVE reads what the boxes show: the id trimmed, each number read as a
 // fraction or plain number, the counts rounded to whole numbers; an empty
-// size box of a group whose count is 0 reads as 0. An empty id, a box that
-// holds no number, or a negative count gives the message &ADD would give
-// for it (a count: doors or fronts; a size: the door or front sizes; a
-// negative count: no negative count), and no record.
+// count box reads as 0, and so does an empty size box of a group whose
+// count is 0. An empty id, a box that holds no number, or a negative count
+// gives the message &ADD would give for it (a count: doors or fronts; a
+// size: the door or front sizes; a negative count: no negative count), and
+// no record.
 struct EntryToSave {
     std::optional<AddedDoorRecord> record;
     std::string_view message;

@@ -142,13 +142,11 @@ PANSTDS::PANSTDS(StilecraftApp& app) : app_(app) {
                     stilecraft::LeaveSizeBox(edit->text().toStdString(), app_.state.UnitsCode);
                 app_.state.Working.*b.field = left.value;
                 edit->setText(Text(left.text));
-            },
-            app_.state.FirstKey);
+            });
+        CountLeavingForFirstKeyRule(edit, app_.state.FirstKey);
     }
-    OnLostFocus(DimsType, [this] {
-        app_.state.UnitsCode = stilecraft::UnitsOfChoice(DimsType->currentIndex());
-        app_.state.FirstKey.set = false;
-    });
+    OnLostFocus(DimsType, [this] { app_.state.UnitsCode = stilecraft::UnitsOfChoice(DimsType->currentIndex()); });
+    CountLeavingForFirstKeyRule(DimsType, app_.state.FirstKey);
     OnEnterKey(DimsType, [this] { EDITSTNDS->setFocus(Qt::OtherFocusReason); });
 
     connect(SSCommand1, &QPushButton::clicked, this, [this] { app_.showHelp(); });

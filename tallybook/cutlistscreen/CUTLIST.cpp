@@ -11,6 +11,7 @@
 #include "platform/TextFiles.h"
 #include "platform/TextLists.h"
 #include "platform/TitleStrip.h"
+#include "platform/TypedText.h"
 #include "tallybook/kit/JobScreen.h"
 #include "tallybook/kit/TallybookApp.h"
 #include "tallybook/lists/MasterListPrint.h"

@@ -263,19 +263,5 @@ TEST(DimensionEntry, ShownByTheUnitsLetter) {
     EXPECT_EQ(DimensionText(0.75f, '\0'), " .75");
 }
 
-TEST(FirstKeyRule, OnlyTheFirstKeyIntoAFilledBoxEmptiesIt) {
-    FirstKeyFlag flag;
-    EXPECT_FALSE(flag.set);
-    EXPECT_TRUE(ApplyFirstKeyRule(flag, /*boxIsEmpty=*/false));
-    EXPECT_TRUE(flag.set);
-    EXPECT_FALSE(ApplyFirstKeyRule(flag, false));
-    EXPECT_TRUE(flag.set);
-
-    FirstKeyFlag fresh;
-    EXPECT_FALSE(ApplyFirstKeyRule(fresh, /*boxIsEmpty=*/true));
-    EXPECT_TRUE(fresh.set);
-    EXPECT_FALSE(ApplyFirstKeyRule(fresh, false));
-}
-
 }  // namespace
 }  // namespace trevano

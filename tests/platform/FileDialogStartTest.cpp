@@ -72,12 +72,3 @@ TEST(QtFileDialog, OpensInTheFolderOfItsLastUseElseTheWorkingFolder) {
     EXPECT_EQ(OpenedIn(settings, false), working);
     EXPECT_EQ(QDir::currentPath(), working);
 }
-
-TEST(ProposedFileName, IsTheTrimmedTextWithEverySlashMadeADash) {
-    const struct {
-        const char* typed;
-        const char* proposed;
-    } cases[] = {{"K1", "K1"},         {"  B/12/A  ", "B-12-A"}, {"SMITH 12/5", "SMITH 12-5"},
-                 {"   ", ""},          {"/", "-"},               {"JONES\\ATTIC", "JONES\\ATTIC"}};
-    for (const auto& c : cases) EXPECT_EQ(ProposedFileName(QString::fromUtf8(c.typed)), c.proposed) << c.typed;
-}

@@ -31,11 +31,13 @@ struct ExtraDoors {
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Tab);
     }
-    // An entry typed box by box: id, doors, door width, height, fronts, front height, length.
+    // An entry typed box by box: id, doors, door width, height, fronts, front
+    // height, length; a null text leaves its box unvisited.
     void enter(const QStringList& texts) {
         QLineEdit* boxes[] = {d->DOORID,    d->NUMDOORS,   d->INDWIDTH, d->INDHEIGHT,
                               d->NUMFRONTS, d->INDFHEIGHT, d->INDFWIDTH};
         for (int i = 0; i < texts.size(); ++i) {
+            if (texts[i].isNull()) continue;
             boxes[i]->clear();
             type(boxes[i], texts[i]);
         }
@@ -191,10 +193,9 @@ TEST(ExtraDoorsScreen, SizesFollowTheStandardsUnitsOnceTheyWereShown) {
 
 TEST(ExtraDoorsScreen, NavigationKeysAndAClickKeepTheValueOtherKeysEmptyIt) {
     ExtraDoors f;
-    // Enter as the first key in a filled box empties it and moves on, so the
-    // box stores 0 and stays empty.
-    testsupport::CheckFirstKeyCases({"extra doors", f.d->INDWIDTH, f.t.app.state.FirstKey, "", true});
-    EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 0.0f);
+    // Enter as the first key in a filled box keeps the value and moves on.
+    testsupport::CheckFirstKeyCases({"extra doors", f.d->INDWIDTH, f.t.app.state.FirstKey, "30", true});
+    EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 30.0f);
     // A box left gives the next box its first key again.
     f.type(f.d->INDHEIGHT, "30");
     f.d->INDWIDTH->setText(QStringLiteral("15"));
@@ -202,6 +203,44 @@ TEST(ExtraDoorsScreen, NavigationKeysAndAClickKeepTheValueOtherKeysEmptyIt) {
     f.d->INDWIDTH->end(false);
     QTest::keyClick(f.d->INDWIDTH, Qt::Key_9);
     EXPECT_EQ(f.d->INDWIDTH->text(), "9");
+}
+
+TEST(ExtraDoorsScreen, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
+    ExtraDoors f;
+    testsupport::CheckClickFromAnotherBox("extra doors", f.d->NUMDOORS, f.d->INDWIDTH, &f.t.app.state.FirstKey);
+    // The value edited at the click is what leaving the box stores.
+    QTest::keyClick(f.d->INDWIDTH, Qt::Key_Tab);
+    EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 254.0f);
+}
+
+TEST(ExtraDoorsScreen, EndBackspaceAndADigitChangeTheLastDigitOfAFraction) {
+    ExtraDoors f;
+    f.t.app.state.UnitsCode = 'F';  // as after the standards screen showed fractional standards
+    testsupport::CheckEditAtTheEndOfAFraction("extra doors", f.d->NUMDOORS, f.d->INDWIDTH, [&f] {
+        EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 34.25f);
+        EXPECT_EQ(f.d->INDWIDTH->text(), "34 1/4");
+    });
+}
+
+// Every box of a typed entry checked again with Enter, each Enter the first
+// key after a box was left: every value is kept.
+TEST(ExtraDoorsScreen, EnterThroughTheFilledBoxesKeepsEveryValue) {
+    ExtraDoors f;
+    f.enter({"AB", "2", "15", "30", "1", "5", "14"});
+    const stilecraft::AddedDoorEntry typed = f.t.app.state.Entry;
+    QLineEdit* const boxes[] = {f.d->DOORID,    f.d->NUMDOORS,   f.d->INDWIDTH, f.d->INDHEIGHT,
+                                f.d->NUMFRONTS, f.d->INDFHEIGHT, f.d->INDFWIDTH};
+    QStringList shown;
+    for (QLineEdit* b : boxes) shown << b->text();
+    f.d->DOORID->setFocus(Qt::BacktabFocusReason);
+    for (QLineEdit* b : boxes) {
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        EXPECT_FALSE(f.t.app.state.FirstKey.spent());
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.d->AddInd);
+    EXPECT_EQ(f.t.app.state.Entry, typed);
+    for (int i = 0; i < shown.size(); ++i) EXPECT_EQ(boxes[i]->text(), shown[i]) << boxes[i]->objectName().toStdString();
 }
 
 TEST(ExtraDoorsScreen, SaveWritesWhatTheBoxesShowToTheChosenFile) {
@@ -236,14 +275,18 @@ TEST(ExtraDoorsScreen, SaveWritesWhatTheBoxesShowToTheChosenFile) {
 }
 
 // An entry of fronts only, or of doors only, as &ADD takes it: the size
-// boxes of the group of none left empty read as 0.
+// boxes of the group of none left empty read as 0, and so does its count box
+// when the group's boxes were never visited.
 TEST(ExtraDoorsScreen, SaveWritesAnEntryOfFrontsOnlyOrDoorsOnly) {
+    const QString never;
     const struct {
         QStringList boxes;
         stilecraft::AddedDoorSizes sizes;
     } cases[] = {
         {{"FR", "0", "", "", "3", "5 1/2", "14"}, {0, 3, 0, 0, 5.5f, 14}},
         {{"DR", "2", "15", "30", "0", "", ""}, {2, 0, 30, 15, 0, 0}},
+        {{"FRONTS", never, never, never, "3", "5 1/2", "14"}, {0, 3, 0, 0, 5.5f, 14}},
+        {{"DOORS", "2", "15", "30", never, never, never}, {2, 0, 30, 15, 0, 0}},
     };
     for (const auto& c : cases) {
         ExtraDoors f;

@@ -158,13 +158,13 @@ TEST(JobScreen, TheJobNameIsSelectedOnTheFocusTrimmedWhenLeftAndEnterGoesToTheFo
     StilecraftTestApp t;
     PDSELECT& s = t.app.pdselect();
     StilecraftTestApp::activate(s);
-    t.app.state.FirstKey.set = true;
+    t.app.state.FirstKey.spend();
     s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(s.NEWJOBNAME, "  SMITH KITCHEN  ");
     QTest::keyClick(s.NEWJOBNAME, Qt::Key_Return);
     EXPECT_TRUE(s.picker->Dir1->hasFocus());
     EXPECT_EQ(s.NEWJOBNAME->text(), "SMITH KITCHEN");
-    EXPECT_FALSE(t.app.state.FirstKey.set);
+    EXPECT_FALSE(t.app.state.FirstKey.spent());
     s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
     StilecraftTestApp::settle();
     EXPECT_EQ(s.NEWJOBNAME->selectedText(), "SMITH KITCHEN");

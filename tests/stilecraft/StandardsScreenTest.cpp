@@ -7,6 +7,7 @@
 #include "stilecraft/jobscreen/PDSELECT.h"
 #include "stilecraft/standards/PANSTDS.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
+#include "tests/support/FirstKeyCases.h"
 #include "tests/support/OptionChecks.h"
 #include "tests/support/TabChain.h"
 
@@ -49,7 +50,9 @@ TEST(StandardsScreen, OpensAtTheJobScreensPlaceShowingTheFileInItsUnits) {
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.pos(), f.t.app.pdselect().pos());
     EXPECT_EQ(s.focusWidget(), s.box("SDSW"));
-    EXPECT_EQ(f.text("SDSW"), " 2 1/4 ");
+    // SDSW has the focus: it holds no trailing blank while edited.
+    EXPECT_EQ(f.text("SDSW"), " 2 1/4");
+    EXPECT_EQ(f.text("SDTRW"), " 2 1/4 ");
     EXPECT_EQ(f.text("SDCSW"), " 3");
     EXPECT_EQ(f.text("SCUTDPTH"), " 3/8 ");
     EXPECT_EQ(s.DimsType->currentText(), "Fractional Inches");
@@ -129,9 +132,9 @@ TEST(StandardsScreen, TheFieldRuleInBothUnits) {
     EXPECT_EQ(f.t.app.state.Working.FrontTopRailW, 2.5f);
     EXPECT_EQ(f.text("SDCSW"), " 3");  // not left: not reformatted
     // Typing nothing but leaving clears the first-key flag.
-    f.t.app.state.FirstKey.set = true;
+    f.t.app.state.FirstKey.spend();
     f.type("SFBRW", "2");
-    EXPECT_FALSE(f.t.app.state.FirstKey.set);
+    EXPECT_FALSE(f.t.app.state.FirstKey.spent());
 }
 
 TEST(StandardsScreen, EnterWalksTheBoxesAndEndsOnSave) {
@@ -148,6 +151,25 @@ TEST(StandardsScreen, EnterWalksTheBoxesAndEndsOnSave) {
     QTest::keyClick(f.s->DimsType, Qt::Key_Return);
     EXPECT_TRUE(f.s->EDITSTNDS->hasFocus());
     EXPECT_TRUE(f.t.doubles.messages.shown.empty());  // nothing saved
+}
+
+// The screen has no first-key rule; its boxes are selected when Tab or Enter
+// brings the focus, not when a click does.
+TEST(StandardsScreen, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
+    StandardsScreen f;
+    testsupport::CheckClickFromAnotherBox("standards", f.s->box("SDSW"), f.s->box("SDTRW"), nullptr);
+    QTest::keyClick(f.s->box("SDTRW"), Qt::Key_Tab);
+    EXPECT_EQ(f.t.app.state.Working.DoorTopRailW, 254.0f);
+}
+
+// The standards in fractional units show fractions with a trailing blank.
+TEST(StandardsScreen, EndBackspaceAndADigitChangeTheLastDigitOfAFraction) {
+    StandardsScreen f;
+    ASSERT_EQ(f.t.app.state.UnitsCode, 'F');
+    testsupport::CheckEditAtTheEndOfAFraction("standards", f.s->box("SDSW"), f.s->box("SDTRW"), [&f] {
+        EXPECT_EQ(f.t.app.state.Working.DoorTopRailW, 34.25f);
+        EXPECT_EQ(f.text("SDTRW"), "34 1/4");
+    });
 }
 
 TEST(StandardsScreen, SaveWritesTheWorkingValuesInTheChosenUnitsAndShowsThemSo) {

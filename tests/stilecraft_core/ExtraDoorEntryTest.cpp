@@ -75,7 +75,7 @@ TEST(SaveReading, ReadsEveryBoxFirstAndRefusesWhatAddWouldRefuse) {
         const char* message;  // nullptr: a record
     } cases[] = {
         {{"  ", "2", "15", "30", "0", "0", "0"}, "MUST HAVE AN ID TO SAVE."},
-        {{"AB", "", "15", "30", "0", "0", "0"}, "NUMBER OF DOORS OR FRONTS MUST BE GREATER THAN ZERO."},
+        {{"AB", "x", "15", "30", "0", "0", "0"}, "NUMBER OF DOORS OR FRONTS MUST BE GREATER THAN ZERO."},
         {{"AB", "2", "", "30", "0", "0", "0"}, "DOOR HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
         {{"AB", "2", "15", "30", "x", "0", "0"}, "NUMBER OF DOORS OR FRONTS MUST BE GREATER THAN ZERO."},
         {{"AB", "2", "15", "30", "1", "1/0", "0"}, "FRONT HEIGHT AND WIDTH MUST BE GREATER THAN ZERO."},
@@ -104,13 +104,15 @@ TEST(SaveReading, ReadsEveryBoxFirstAndRefusesWhatAddWouldRefuse) {
 
 TEST(SaveReading, TheEmptySizesOfAGroupOfNoneReadAsZero) {
     // Fronts only, the door boxes empty; doors only, the front boxes empty
-    // (a count of 0.4 is 0 as well).
+    // (a count of 0.4 is 0 as well); an empty count box reads as 0 too.
     const struct {
         EntryBoxTexts boxes;
         AddedDoorSizes sizes;
     } cases[] = {
         {{"FR", " 0", "", " ", "3", "5 1/2", "14"}, {0, 3, 0, 0, 5.5f, 14}},
         {{"DR", "2", "15", "30", "0.4", "", ""}, {2, 0, 30, 15, 0, 0}},
+        {{"FR", "", "", "", "3", "5 1/2", "14"}, {0, 3, 0, 0, 5.5f, 14}},
+        {{"DR", "2", "15", "30", " ", "", ""}, {2, 0, 30, 15, 0, 0}},
     };
     for (const auto& c : cases) {
         const EntryToSave read = ReadEntryToSave(c.boxes);

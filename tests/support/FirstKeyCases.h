@@ -5,9 +5,10 @@
 // selected, so that only the rule can empty it.
 //
 // A navigation key or a click spends the rule: the value is edited where the
-// cursor stands. A modifier alone, Esc, a copy, or a right or middle click
-// does nothing: the typed key is still the first and replaces the value. Every other key empties the box
-// first, as the rule says; Enter then leaves the emptied box.
+// cursor stands. Enter spends it too and leaves the box with its value. A
+// modifier alone, Esc, a copy, or a right or middle click does nothing: the
+// typed key is still the first and replaces the value. Every other key
+// empties the box first, as the rule says.
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,10 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "common/TextRules.h"
+#include "common/FirstKeyFlag.h"
 #include "tests/support/ContextMenus.h"
 #include "tests/support/WindowSteps.h"
 
@@ -83,7 +85,9 @@ inline const std::vector<FirstKeyCase>& FirstKeyCases() {
         {"Delete", [](QLineEdit* b) { Press(b, Qt::Key_Delete); }, true, "7"},
         {"Ctrl+V", [](QLineEdit* b) { Press(b, Qt::Key_V, Qt::ControlModifier); }, true, "127"},
         {"F2", [](QLineEdit* b) { Press(b, Qt::Key_F2); }, true, "7"},
-        {"Enter", [](QLineEdit* b) { Press(b, Qt::Key_Return); }, false, nullptr},
+        // Enter keeps the value and leaves the box (see FirstKeyBox::afterEnter).
+        {"Enter", [](QLineEdit* b) { Press(b, Qt::Key_Return); }, true, nullptr},
+        {"keypad Enter", [](QLineEdit* b) { Press(b, Qt::Key_Enter, Qt::KeypadModifier); }, true, nullptr},
     };
     return cases;
 }
@@ -93,7 +97,7 @@ struct FirstKeyBox {
     const char* screen;
     QLineEdit* box;
     FirstKeyFlag& flag;
-    // What the box shows once Enter, the first key, emptied and left it.
+    // What the box shows once Enter, the first key, left it with its "30".
     const char* afterEnter;
     // Esc presses the window's RETURN, which never reaches the box.
     bool escapeReturns = false;
@@ -111,7 +115,7 @@ inline void CheckFirstKeyCases(const FirstKeyBox& b) {
         SettlePostedEvents();  // the selection the focus makes
         b.box->setText(QStringLiteral("30"));
         b.box->end(false);
-        b.flag.set = false;
+        b.flag.rearm();
         c.first(b.box);
         SettlePostedEvents();
         if (!c.after) {
@@ -120,11 +124,73 @@ inline void CheckFirstKeyCases(const FirstKeyBox& b) {
             EXPECT_EQ(b.box->text(), QString::fromLatin1(b.afterEnter));
             continue;
         }
-        EXPECT_EQ(b.flag.set, c.spendsTheRule);
+        EXPECT_EQ(b.flag.spent(), c.spendsTheRule);
         ASSERT_EQ(QApplication::focusWidget(), b.box);
         c.typed(b.box);
         EXPECT_EQ(b.box->text(), QString::fromLatin1(c.after));
-        EXPECT_TRUE(b.flag.set);
+        EXPECT_TRUE(b.flag.spent());
+    }
+}
+
+// A left click from another box of the window into a box that shows " 24",
+// on the boundary between the 2 and the 4: the click puts the cursor there
+// with nothing selected and spends the rule (on a screen that has it), so a
+// digit typed next goes in at the click.
+inline void CheckClickFromAnotherBox(const char* screen, QLineEdit* from, QLineEdit* box, FirstKeyFlag* flag) {
+    SCOPED_TRACE(screen);
+    ActivateWindow(*box->window());
+    from->setFocus(Qt::TabFocusReason);
+    SettlePostedEvents();
+    box->setText(QStringLiteral(" 24"));
+    box->setCursorPosition(2);
+    const QPoint between = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    box->setCursorPosition(0);
+    if (flag) flag->rearm();
+    QTest::mouseClick(box, Qt::LeftButton, {}, between);
+    SettlePostedEvents();  // the GotFocus handlers
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(box->cursorPosition(), 2);
+    if (flag) {
+        EXPECT_TRUE(flag->spent());
+    }
+    QTest::keyClick(box, Qt::Key_5);
+    EXPECT_EQ(box->text(), QStringLiteral(" 254"));
+}
+
+// A box that shows an inch fraction with its trailing blank, " 34 1/2 ",
+// made 34 1/4 at its end: come in by Tab and press End, or come in by a
+// click past the text; Backspace and "4" then change the last digit seen,
+// never an invisible blank. `checkLeft` checks what leaving the box (back to
+// `from`) stored and showed.
+inline void CheckEditAtTheEndOfAFraction(const char* screen, QLineEdit* from, QLineEdit* box,
+                                         const std::function<void()>& checkLeft) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Tab, then End",
+         [box] {
+             box->setFocus(Qt::TabFocusReason);
+             SettlePostedEvents();
+             QTest::keyClick(box, Qt::Key_End);
+         }},
+        {"a click past the text",
+         [box] {
+             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+             SettlePostedEvents();
+         }},
+    };
+    for (const auto& [how, comeToTheEnd] : ways) {
+        SCOPED_TRACE(std::string(screen) + ": " + how);
+        ActivateWindow(*box->window());
+        from->setFocus(Qt::TabFocusReason);
+        SettlePostedEvents();
+        box->setText(QStringLiteral(" 34 1/2 "));
+        comeToTheEnd();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_4);
+        EXPECT_EQ(box->text(), QStringLiteral(" 34 1/4"));
+        from->setFocus(Qt::TabFocusReason);
+        checkLeft();
     }
 }
 

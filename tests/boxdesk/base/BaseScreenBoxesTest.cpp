@@ -48,7 +48,7 @@ TEST_F(BaseScreenBoxes, LeavingADimensionBoxStoresTheValueAndShowsItByTheUnits) 
         EXPECT_EQ(cabinet().CabinetDepth, c.stored);
         EXPECT_EQ(screen->CABDPTH->text(), QString::fromLatin1(c.shown));
     }
-    EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(t.app.state.FirstKeyFlag.spent());
 }
 
 TEST_F(BaseScreenBoxes, EachDimensionBoxStoresItsOwnField) {
@@ -98,21 +98,21 @@ TEST_F(BaseScreenBoxes, TheFirstKeyEmptiesAFilledBoxOnlyOnce) {
     screen->txtCabNotes->end(false);
     QTest::keyClicks(screen->txtCabNotes, QStringLiteral("s"));
     EXPECT_EQ(screen->txtCabNotes->text(), QStringLiteral("notes"));
-    EXPECT_FALSE(t.app.state.FirstKeyFlag.set);
+    EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());
 
     // End moves the cursor: the rule is spent, the value kept.
     focus(screen->CABHGT);
     QTest::keyClick(screen->CABHGT, Qt::Key_End);
     QTest::keyClick(screen->CABHGT, Qt::Key_Return);
     EXPECT_EQ(cabinet().CabinetHeight, 34.5f);
-    EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(t.app.state.FirstKeyFlag.spent());
 
     focus(screen->CABHGT);
-    t.app.state.FirstKeyFlag.set = false;
+    t.app.state.FirstKeyFlag.rearm();
     screen->CABHGT->end(false);  // no selection: only the rule can empty it
     QTest::keyClicks(screen->CABHGT, QStringLiteral("30"));
     EXPECT_EQ(screen->CABHGT->text(), QStringLiteral("30"));
-    EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(t.app.state.FirstKeyFlag.spent());
 
     focus(screen->CABDPTH);
     screen->CABDPTH->end(false);
@@ -120,48 +120,46 @@ TEST_F(BaseScreenBoxes, TheFirstKeyEmptiesAFilledBoxOnlyOnce) {
     EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 245"));
 }
 
-// Leaving a filled box by Tab or Shift+Tab keeps its value; Enter as the
-// first key empties it first, so that leaving it stores 0. A modifier
-// pressed alone leaves the rule to the next real key.
-TEST_F(BaseScreenBoxes, TabLeavesAFilledBoxWithItsValueEnterAsTheFirstKeyEmptiesIt) {
+// Leaving a filled box by Tab, Shift+Tab or Enter as the first key keeps its
+// value. A modifier pressed alone leaves the rule to the next real key.
+TEST_F(BaseScreenBoxes, TabAndEnterLeaveAFilledBoxWithItsValue) {
     struct Case {
         const char* what;
         std::function<void(QLineEdit*)> press;
         bool leaves;
-        float stored;  // once left
     };
     const Case cases[] = {
-        {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, true, 0},
-        {"keypad Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, true, 0},
-        {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }, true, 24},
+        {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, true},
+        {"keypad Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, true},
+        {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }, true},
         {"Shift+Tab",
          [](QLineEdit* b) {
              QTest::keyPress(b, Qt::Key_Shift);
              QTest::keyClick(b, Qt::Key_Backtab, Qt::ShiftModifier);
              QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
          },
-         true, 24},
-        {"Shift alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Shift); }, false, 0},
-        {"Ctrl alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Control); }, false, 0},
-        {"Alt alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Alt); }, false, 0},
+         true},
+        {"Shift alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Shift); }, false},
+        {"Ctrl alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Control); }, false},
+        {"Alt alone", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Alt); }, false},
     };
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        cabinet().CabinetDepth = 24;
+        cabinet().CabinetDepth = 0;  // the box's 24 is stored only by leaving it
         screen->CABDPTH->setText(QStringLiteral(" 24"));
         focus(screen->CABDPTH);
-        t.app.state.FirstKeyFlag.set = false;
+        t.app.state.FirstKeyFlag.rearm();
         screen->CABDPTH->end(false);  // no selection: only the rule can empty it
         c.press(screen->CABDPTH);
         BoxdeskTestApp::settle();
         EXPECT_EQ(focused() != screen->CABDPTH, c.leaves);
         if (c.leaves) {
-            EXPECT_EQ(cabinet().CabinetDepth, c.stored);
-            EXPECT_EQ(screen->CABDPTH->text(), c.stored == 0 ? QStringLiteral(" 0") : QStringLiteral(" 24"));
+            EXPECT_EQ(cabinet().CabinetDepth, 24.0f);
+            EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 24"));
         } else {
             EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral(" 24"));
-            EXPECT_FALSE(t.app.state.FirstKeyFlag.set);
+            EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());
             QTest::keyClicks(screen->CABDPTH, QStringLiteral("21"));
             EXPECT_EQ(screen->CABDPTH->text(), QStringLiteral("21"));
         }
@@ -175,9 +173,10 @@ TEST_F(BaseScreenBoxes, FocusSelectsTheTrimmedTextAndOneCharacterMore) {
     focus(screen->CABHGT);
     EXPECT_EQ(screen->CABHGT->selectionStart(), 0);
     EXPECT_EQ(screen->CABHGT->selectedText(), QStringLiteral(" 34 1/2"));
-    // Typing over the selection keeps the trailing blank, which the leave
-    // rule trims.
-    t.app.state.FirstKeyFlag.set = true;
+    // The trailing blank is dropped while the box is edited, so the
+    // selection is the whole text.
+    EXPECT_EQ(screen->CABHGT->text(), QStringLiteral(" 34 1/2"));
+    t.app.state.FirstKeyFlag.spend();
     QTest::keyClicks(screen->CABHGT, QStringLiteral("30"));
     focus(screen->CABDPTH);
     EXPECT_EQ(cabinet().CabinetHeight, 30.0f);

@@ -2,6 +2,7 @@
 // The base cabinet screen shown on a test application.
 
 #include "boxdesk/base/BASESCRN.h"
+#include "common/TextRules.h"
 #include "tests/boxdesk/InputScreenFixture.h"
 #include "tests/support/ExampleCabinets.h"
 

@@ -139,11 +139,11 @@ TEST_F(DrawerStackBoxes, TheDrawerCountKeepsItsDigits) {
         SCOPED_TRACE(std::string(units) + " '" + typed + "'");
         SetText(cabinet().Units, units);
         screen->NUMOPENS->clear();
-        t.app.state.FirstKeyFlag.set = false;
+        t.app.state.FirstKeyFlag.rearm();
         typeAndLeave(screen->NUMOPENS, QString::fromLatin1(typed));
         EXPECT_EQ(cabinet().RemainingDrawers, stored);
         EXPECT_EQ(screen->NUMOPENS->text(), QString::fromLatin1(shown));
-        EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
+        EXPECT_TRUE(t.app.state.FirstKeyFlag.spent());
     }
 }
 
@@ -156,11 +156,11 @@ TEST_F(DrawerStackBoxes, TheFirstKeyEmptiesAFilledBoxButNeverTheNotes) {
     QTest::keyClicks(screen->txtCabNotes, QStringLiteral("s"));
     EXPECT_EQ(screen->txtCabNotes->text(), QStringLiteral("notes"));
     focus(screen->NUMOPENS);
-    EXPECT_FALSE(t.app.state.FirstKeyFlag.set);  // the notes leave it alone
+    EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());  // the notes leave it alone
     screen->NUMOPENS->end(false);                // no selection: only the rule can empty it
     QTest::keyClicks(screen->NUMOPENS, QStringLiteral("4"));
     EXPECT_EQ(screen->NUMOPENS->text(), QStringLiteral("4"));
-    EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(t.app.state.FirstKeyFlag.spent());
 }
 
 TEST_F(DrawerStackBoxes, FocusSelectsTheTrimmedTextAndOneCharacterMore) {

@@ -1,8 +1,8 @@
 // The first-key rule on every screen of Boxdesk that has it (the three input
 // screens and the standards editor), one box each: a navigation key or a
-// click keeps the value to be edited at the cursor; a modifier alone, Esc or
-// a copy does nothing; every other key, Enter too, empties the filled box
-// first.
+// click keeps the value to be edited at the cursor, and Enter keeps it and
+// moves on; a modifier alone, Esc or a copy does nothing; every other key
+// empties the filled box first.
 
 #include <gtest/gtest.h>
 
@@ -21,18 +21,30 @@ TEST(FirstKeyRule, NavigationKeysAndAClickKeepTheValueOtherKeysEmptyIt) {
     FirstKeyFlag& flag = t.app.state.FirstKeyFlag;
     SetText(t.app.state.CurrentCabinet.Units, "D");
     t.app.basestds().STDS->setCurrentIndex(1);
-    // Enter from an emptied box stores what an empty box stores: an empty
-    // id, 0 shown with its leading blank, an empty box in the editor.
+    // Enter leaves the box with its value, shown again by its leave rule.
     const testsupport::FirstKeyBox boxes[] = {
-        {"base id", t.app.basescrn().CABID, flag, ""},
-        {"overhead height", t.app.ovhdscrn().CABHGT, flag, " 0"},
-        {"drawers remaining", t.app.sdscrn().NUMOPENS, flag, " 0"},
-        {"standards editor", t.app.basestds().box("EDITOHCABHEIGHT"), flag, ""},
+        {"base id", t.app.basescrn().CABID, flag, "30"},
+        {"overhead height", t.app.ovhdscrn().CABHGT, flag, " 30"},
+        {"drawers remaining", t.app.sdscrn().NUMOPENS, flag, " 30"},
+        {"standards editor", t.app.basestds().box("EDITOHCABHEIGHT"), flag, "30"},
     };
     for (const testsupport::FirstKeyBox& box : boxes) testsupport::CheckFirstKeyCases(box);
-    // After Enter the value stored is the empty box's.
-    EXPECT_EQ(t.app.state.CurrentCabinet.OHCabinetHeight, 0.0f);
-    EXPECT_EQ(t.app.state.CurrentCabinet.RemainingDrawers, 0);
+    // After Enter the value stored is the box's.
+    EXPECT_EQ(Trimmed(t.app.state.CurrentCabinet.CabinetID), "30");
+    EXPECT_EQ(t.app.state.CurrentCabinet.OHCabinetHeight, 30.0f);
+    EXPECT_EQ(t.app.state.CurrentCabinet.RemainingDrawers, 30);
+}
+
+TEST(FirstKeyRule, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
+    BoxdeskTestApp t;
+    FirstKeyFlag* flag = &t.app.state.FirstKeyFlag;
+    SetText(t.app.state.CurrentCabinet.Units, "D");
+    t.app.basestds().STDS->setCurrentIndex(1);
+    testsupport::CheckClickFromAnotherBox("base depth", t.app.basescrn().CABHGT, t.app.basescrn().CABDPTH, flag);
+    testsupport::CheckClickFromAnotherBox("overhead height", t.app.ovhdscrn().CABLGTH, t.app.ovhdscrn().CABHGT, flag);
+    testsupport::CheckClickFromAnotherBox("drawers remaining", t.app.sdscrn().CABLGTH, t.app.sdscrn().NUMOPENS, flag);
+    testsupport::CheckClickFromAnotherBox("standards editor", t.app.basestds().box("EDITOHCABHEIGHT"),
+                                          t.app.basestds().box("EDITOHENDMATTHCK"), flag);
 }
 
 }  // namespace

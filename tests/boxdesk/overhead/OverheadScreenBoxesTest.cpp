@@ -44,7 +44,7 @@ TEST_F(OverheadScreenBoxes, LeavingADimensionBoxStoresTheValueAndShowsItByTheUni
         EXPECT_EQ(cabinet().OHCabinetHeight, c.stored);
         EXPECT_EQ(screen->CABHGT->text(), QString::fromLatin1(c.shown));
     }
-    EXPECT_TRUE(t.app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(t.app.state.FirstKeyFlag.spent());
 }
 
 TEST_F(OverheadScreenBoxes, EachBoxStoresItsOwnField) {
@@ -69,16 +69,16 @@ TEST_F(OverheadScreenBoxes, EachBoxStoresItsOwnField) {
     EXPECT_EQ(TextOf(cabinet().CabinetID), "OV/1        ");
     EXPECT_EQ(screen->CABID->text(), QStringLiteral("  OV/1  "));
     focus(screen->txtCabNotes);
-    t.app.state.FirstKeyFlag.set = false;
+    t.app.state.FirstKeyFlag.rearm();
     typeAndLeave(screen->txtCabNotes, QStringLiteral(" Over the sink "));
     EXPECT_EQ(Trimmed(cabinet().CabinetNotes), "Over the sink");
     EXPECT_EQ(TextOf(cabinet().CabinetNotes).size(), 150u);
-    EXPECT_FALSE(t.app.state.FirstKeyFlag.set);  // the notes never set the flag
+    EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());  // the notes never set the flag
 }
 
 TEST_F(OverheadScreenBoxes, TheFirstKeyOfTheRunEmptiesAFilledBoxOnlyOnce) {
     open("OH1D", "F");
-    ASSERT_FALSE(t.app.state.FirstKeyFlag.set);
+    ASSERT_FALSE(t.app.state.FirstKeyFlag.spent());
     focus(screen->CABDPTH);
     screen->CABDPTH->end(false);  // no selection: only the rule can empty it
     QTest::keyClicks(screen->CABDPTH, QStringLiteral("11"));
@@ -86,9 +86,11 @@ TEST_F(OverheadScreenBoxes, TheFirstKeyOfTheRunEmptiesAFilledBoxOnlyOnce) {
     focus(screen->BMATTHCK);
     screen->BMATTHCK->end(false);
     QTest::keyClicks(screen->BMATTHCK, QStringLiteral("1"));
-    EXPECT_EQ(screen->BMATTHCK->text(), QStringLiteral(" 3/4 1"));
+    // Typed after the last character seen: the box holds no trailing blank
+    // while it is edited.
+    EXPECT_EQ(screen->BMATTHCK->text(), QStringLiteral(" 3/41"));
     // The notes are never emptied.
-    t.app.state.FirstKeyFlag.set = false;
+    t.app.state.FirstKeyFlag.rearm();
     screen->txtCabNotes->setText(QStringLiteral("note"));
     focus(screen->txtCabNotes);
     screen->txtCabNotes->end(false);

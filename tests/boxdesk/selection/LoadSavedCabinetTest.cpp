@@ -45,7 +45,7 @@ TEST_F(LoadSavedCabinetTest, ABaseCabinetFillsTheBaseScreenAndTakesTheSelectionS
     SetText(saved.CabinetNotes, "  corner, see plan ");
     SetText(saved.CabinetID, " K1");
     t.app.state.SelectedOrientation = "O";
-    t.app.state.FirstKeyFlag.set = false;
+    t.app.state.FirstKeyFlag.rearm();
     load(saved);
 
     EXPECT_EQ(recordBytes(cabinet()), recordBytes(saved));
@@ -65,7 +65,25 @@ TEST_F(LoadSavedCabinetTest, ABaseCabinetFillsTheBaseScreenAndTakesTheSelectionS
     EXPECT_EQ(screen->txtCabNotes->text(), QStringLiteral("corner, see plan"));
     // The selection screen's choice and the first-key flag are not touched.
     EXPECT_EQ(t.app.state.SelectedOrientation, "O");
-    EXPECT_FALSE(t.app.state.FirstKeyFlag.set);
+    EXPECT_FALSE(t.app.state.FirstKeyFlag.spent());
+}
+
+// The first key of the run is Enter in the loaded Cabinet ID: it keeps the id
+// and moves on, and so does Enter in the length.
+TEST_F(LoadSavedCabinetTest, EnterAsTheFirstKeyKeepsTheLoadedValuesAndMovesOn) {
+    CabinetRecord saved = ExampleBaseCabinet({.units = "F"});
+    saved.CabinetLength = 36.5f;
+    SetText(saved.CabinetID, "K1");
+    t.app.state.FirstKeyFlag.rearm();
+    load(saved);
+    ASSERT_EQ(focused(), screen->CABID);
+    QTest::keyClick(screen->CABID, Qt::Key_Return);
+    EXPECT_EQ(focused(), screen->CABLGTH);
+    EXPECT_EQ(screen->CABID->text(), QStringLiteral("K1"));
+    QTest::keyClick(screen->CABLGTH, Qt::Key_Return);
+    EXPECT_EQ(focused(), screen->PRDCLIST);
+    EXPECT_EQ(screen->CABLGTH->text(), QStringLiteral(" 36 1/2 "));
+    EXPECT_EQ(recordBytes(cabinet()), recordBytes(saved));
 }
 
 TEST_F(LoadSavedCabinetTest, TheLengthIsShownByTheSavedUnits) {

@@ -203,24 +203,24 @@ TEST_F(CabinetStandards, ClosingTheWindowGoesBackToTheCabinetWritingNothing) {
 TEST_F(CabinetStandards, TheFirstKeyEmptiesAFilledBoxOnlyBeforeTheFlagIsSet) {
     // Opened before any box of the program was left: the flag is not set.
     openFrom('O', CabinetOf("OH1D", "D"));
-    ASSERT_FALSE(app.state.FirstKeyFlag.set);
+    ASSERT_FALSE(app.state.FirstKeyFlag.spent());
     ASSERT_EQ(focusName(), "EDITOHCABHEIGHT");
     // A Shift alone passes the rule over; an arrow spends it, so Enter
     // leaves the box with its value as it was.
     const QString shown = text("EDITOHCABHEIGHT");
     QTest::keyClick(editor().box("EDITOHCABHEIGHT"), Qt::Key_Shift);
-    EXPECT_FALSE(app.state.FirstKeyFlag.set);
+    EXPECT_FALSE(app.state.FirstKeyFlag.spent());
     QTest::keyClick(editor().box("EDITOHCABHEIGHT"), Qt::Key_Left);
-    EXPECT_TRUE(app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(app.state.FirstKeyFlag.spent());
     QTest::keyClick(editor().box("EDITOHCABHEIGHT"), Qt::Key_Return);
     EXPECT_EQ(text("EDITOHCABHEIGHT"), shown);
     // Back in the box as at the start of a run, before anything was left.
     focus("EDITOHCABHEIGHT");
-    app.state.FirstKeyFlag.set = false;
+    app.state.FirstKeyFlag.rearm();
     editor().box("EDITOHCABHEIGHT")->end(false);
     QTest::keyClicks(editor().box("EDITOHCABHEIGHT"), "5");
     EXPECT_EQ(text("EDITOHCABHEIGHT"), "5");
-    EXPECT_TRUE(app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(app.state.FirstKeyFlag.spent());
     focus("EDITOHENDMATTHCK");
     editor().box("EDITOHENDMATTHCK")->end(false);
     QTest::keyClicks(editor().box("EDITOHENDMATTHCK"), "5");

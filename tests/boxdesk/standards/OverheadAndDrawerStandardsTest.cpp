@@ -233,7 +233,7 @@ TEST_F(OverheadAndDrawerStandards, ReturnRefreshesTheOverheadScreenAndTheNextCut
     type("EDITOHBACKTHCK", ".5", "EDITOHENDMATTHCK");
     type("EDITOHENDMATTHCK", ".625", "EDITTOPTHCK");
     focus("OHBACKCON");  // a list: leaving it runs no rule
-    app.state.FirstKeyFlag.set = false;
+    app.state.FirstKeyFlag.rearm();
     click(editor().RETURN);
 
     OVHDSCRN& screen = app.ovhdscrn();
@@ -252,7 +252,7 @@ TEST_F(OverheadAndDrawerStandards, ReturnRefreshesTheOverheadScreenAndTheNextCut
     for (const auto& [box, expected] : shown) EXPECT_EQ(box->text(), QString::fromLatin1(expected)) << expected;
     EXPECT_TRUE(screen.labNumDoors->isVisible() && screen.OneDoor->isVisible() && screen.TwoDoor->isVisible());
     // Setting the boxes ran none of the screen's rules.
-    EXPECT_FALSE(app.state.FirstKeyFlag.set);
+    EXPECT_FALSE(app.state.FirstKeyFlag.spent());
     CabinetRecord expected = cabinet;
     expected.OHBackThickness = 0.5f;
     expected.OHEndThickness = 0.625f;

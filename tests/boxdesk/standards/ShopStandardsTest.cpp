@@ -41,13 +41,14 @@ protected:
 TEST_F(ShopStandards, OpensOnTheShopStandardsInTheirUnits) {
     BASESTDS& e = open(FullRecord({.units = "F"}));
     EXPECT_EQ(app.state.StandardsCaller, StandardsCaller::Shop);
-    EXPECT_TRUE(app.state.FirstKeyFlag.set);
+    EXPECT_TRUE(app.state.FirstKeyFlag.spent());
     EXPECT_TRUE(e.isVisible());
     EXPECT_FALSE(app.selscrn().isVisible());
     EXPECT_EQ(e.windowTitle(), "CABINET STANDARDS");
     EXPECT_EQ(e.STDS->currentIndex(), 0);
     EXPECT_TRUE(e.saveShown());
-    EXPECT_EQ(text("EDITCabinetHght"), " 34 1/2 ");
+    // The first box has the focus: it holds no trailing blank while edited.
+    EXPECT_EQ(text("EDITCabinetHght"), " 34 1/2");
     EXPECT_EQ(text("EDITOHCABHEIGHT"), " 30");
     EXPECT_EQ(text("EDITDRSDCLEAR"), " 1 1/16 ");
     EXPECT_EQ(text("EDITDOOREDGE"), " 1/16 ");
