@@ -10,6 +10,7 @@
 #include <QValidator>
 
 #include "Events.h"
+#include "TypedText.h"
 
 namespace trevano {
 

@@ -6,7 +6,6 @@
 #include <QString>
 #include <functional>
 
-#include "TypedText.h"  // TrimBlanks, which the boxes' users apply to their texts
 #include "common/FirstKeyFlag.h"
 
 class QKeyEvent;

@@ -9,7 +9,7 @@
 
 #include "common/CabinetRecord.h"
 #include "common/TextRules.h"
-#include "platform/InputBoxes.h"
+#include "platform/TypedText.h"
 
 class QKeyEvent;
 class QLineEdit;

@@ -14,6 +14,7 @@
 #include "common/TextRules.h"
 #include "platform/Events.h"
 #include "platform/FormScaling.h"
+#include "platform/InputBoxes.h"
 #include "platform/ScreenPlace.h"
 
 namespace trevano {

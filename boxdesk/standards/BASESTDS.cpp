@@ -10,6 +10,7 @@
 #include "boxdesk/kit/ShopStandardsFile.h"
 #include "boxdesk/logic/SaveShopStandards.h"
 #include "platform/Events.h"
+#include "platform/InputBoxes.h"
 #include "platform/ScreenPlace.h"
 #include "platform/TitleStrip.h"
 #include "platform/Twips.h"

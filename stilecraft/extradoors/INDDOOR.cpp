@@ -7,6 +7,7 @@
 #include "platform/ClassicLook.h"
 #include "platform/InputBoxes.h"
 #include "platform/ScreenPlace.h"
+#include "platform/TypedText.h"
 #include "stilecraft/kit/CalculatorButton.h"
 #include "stilecraft/kit/EntryBoxes.h"
 #include "stilecraft/kit/JobScreen.h"

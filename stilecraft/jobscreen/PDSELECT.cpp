@@ -8,6 +8,7 @@
 #include "platform/InputBoxes.h"
 #include "platform/ScreenPlace.h"
 #include "platform/TextLists.h"
+#include "platform/TypedText.h"
 #include "stilecraft/kit/StilecraftApp.h"
 #include "stilecraft/kit/StilecraftStrip.h"
 #include "stilecraft/partslists/MasterPartsList.h"
