@@ -7,7 +7,7 @@
 
 namespace trevano {
 
-FileList::FileList(QWidget* parent) : QListWidget(parent) { setSelectionMode(QAbstractItemView::SingleSelection); }
+FileList::FileList(QWidget* parent) : PickList(parent) {}
 
 void FileList::setPattern(const QString& patterns) {
     patterns_ = patterns.split(';', Qt::SkipEmptyParts);

@@ -3,13 +3,13 @@
 // folder whose names match its patterns ("*.CBE;*.CDD"), without regard to
 // case, in name order.
 
-#include <QListWidget>
+#include "PickList.h"
 #include <QString>
 #include <QStringList>
 
 namespace trevano {
 
-class FileList : public QListWidget {
+class FileList : public PickList {
     Q_OBJECT
 public:
     explicit FileList(QWidget* parent = nullptr);

@@ -65,8 +65,7 @@ JobFilePicker::JobFilePicker(Form& form, const JobFilePickerDesign& d, Drives& d
     REMALL = button("REMALL", "REMOVE ALL", d.REMALL);
     Label5 = place(PickerLabel(new QLabel(QStringLiteral("To Be Processed"), &form)), "Label5", d.Label5,
                    ControlKind::Label);
-    TOPROCESS = place(new QListWidget(&form), "TOPROCESS", d.TOPROCESS);
-    TOPROCESS->setSelectionMode(QAbstractItemView::SingleSelection);
+    TOPROCESS = place(new PickList(&form), "TOPROCESS", d.TOPROCESS);
     Label1->setBuddy(File1);
     DIRPATH->setBuddy(Dir1);
     Label5->setBuddy(TOPROCESS);

@@ -137,6 +137,42 @@ TEST(JobFilePicker, AddAndRemove) {
     EXPECT_TRUE(p.doubles.messages.shown.empty());
 }
 
+// By the keyboard alone: Tab into a list with nothing picked, then Down,
+// picks its first entry, also when it holds only one, and Tab on to ADD (or,
+// from the job list, to REMOVE) then works on it.
+TEST(JobFilePicker, TheFirstArrowKeyAfterTabPicksTheFirstEntry) {
+    for (const bool oneFile : {true, false}) {
+        SCOPED_TRACE(oneFile ? "one file" : "three files");
+        Picker p;
+        JobFilePicker& j = *p.picker;
+        const auto press = [](QWidget* control, Qt::Key key) {
+            QTest::keyClick(control, key);
+            QApplication::processEvents();  // the GotFocus that follows
+        };
+        if (oneFile) j.openFolder(p.file("sub")), Touch(p.file("sub/K1.CBE")), j.File1->refresh();
+        const QString first = oneFile ? p.file("sub/K1.CBE") : p.file("A.CBE");
+        const std::vector<QWidget*> order = j.tabStops();  // as the job screens take it
+        for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+        p.show();
+        p.focus(j.Dir1);
+        press(j.Dir1, Qt::Key_Tab);
+        ASSERT_TRUE(j.File1->hasFocus());
+        EXPECT_TRUE(j.File1->selectedItems().isEmpty());
+        press(j.File1, Qt::Key_Down);
+        press(j.File1, Qt::Key_Tab);
+        ASSERT_TRUE(j.ADDSINGLE->hasFocus());
+        press(j.ADDSINGLE, Qt::Key_Return);
+        EXPECT_EQ(j.entries(), QStringList({first}));
+
+        p.focus(j.TOPROCESS);
+        press(j.TOPROCESS, Qt::Key_Down);
+        press(j.TOPROCESS, Qt::Key_Tab);
+        ASSERT_TRUE(j.REMSINGLE->hasFocus());
+        press(j.REMSINGLE, Qt::Key_Return);
+        EXPECT_TRUE(j.entries().isEmpty());
+    }
+}
+
 TEST(JobFilePicker, AddAllOnAFolderWithoutJobFilesAddsNothing) {
     Picker p;
     p.picker->Dir1->setPath(p.file("sub"));

@@ -172,6 +172,7 @@ TEST(JobScreen, AWholeJobIsBuiltAndProducedByTheKeyboardAlone) {
     press(Qt::Key_Tab);
     ASSERT_EQ(focused(), "File1");
     press(Qt::Key_Down);
+    press(Qt::Key_Down);
     ASSERT_EQ(s.picker->File1->selectedFileName(), "K2.CBE");
     press(Qt::Key_Tab);
     ASSERT_EQ(focused(), "ADDSINGLE");
