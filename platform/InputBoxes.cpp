@@ -58,6 +58,13 @@ void SelectTrimmedTextOnFocus(QLineEdit* box) {
     });
 }
 
+void SelectOnFocusUnlessClicked(QLineEdit* box, std::function<void()> select) {
+    const FocusClick* click = new FocusClick(box);
+    OnGotFocus(box, [click, select = std::move(select)] {
+        if (!click->clicked()) select();
+    });
+}
+
 namespace {
 
 // The first-key rule on one box: its key presses, and the mouse press that

@@ -24,6 +24,11 @@ namespace trevano {
 // again by its own rule.
 void SelectTrimmedTextOnFocus(QLineEdit* box);
 
+// GotFocus of a box with a selection of its own (the job names): select
+// runs when the keyboard or the program brings the focus; a left click that
+// brings it leaves the cursor where the click put it, with nothing selected.
+void SelectOnFocusUnlessClicked(QLineEdit* box, std::function<void()> select);
+
 // What a key pressed in a filled box does to the first-key rule.
 enum class FirstKeyEffect {
     // The modifier and lock keys alone, Esc, a copy, Tab and Shift+Tab (which

@@ -85,7 +85,7 @@ QWidget* PDSELECT::buildControls() {
 
     // The job name: selected whole on the focus, Enter moves to the folder
     // list, trimmed when left (a box left for the first-key rule).
-    OnGotFocus(NEWJOBNAME, [this] { NEWJOBNAME->selectAll(); });
+    SelectOnFocusUnlessClicked(NEWJOBNAME, [this] { NEWJOBNAME->selectAll(); });
     OnEnterKey(NEWJOBNAME, [this] { picker->Dir1->setFocus(Qt::OtherFocusReason); });
     OnLostFocus(NEWJOBNAME, [this] { NEWJOBNAME->setText(TrimBlanks(NEWJOBNAME->text())); });
     CountLeavingForFirstKeyRule(NEWJOBNAME, app_.state.FirstKey);

@@ -5,6 +5,7 @@
 #include "common/JobFiles.h"
 #include "platform/ClassicLook.h"
 #include "platform/Events.h"
+#include "platform/InputBoxes.h"
 #include "platform/ScreenPlace.h"
 #include "platform/TextLists.h"
 #include "platform/TitleStrip.h"
@@ -86,7 +87,8 @@ QWidget* REPSELECT::buildControls() {
 
     // The job name: selected from the start over its trimmed length on the
     // focus, Enter moves to the folder list, trimmed when left.
-    OnGotFocus(NEWJOBNAME, [this] { NEWJOBNAME->setSelection(0, int(TrimBlanks(NEWJOBNAME->text()).size())); });
+    SelectOnFocusUnlessClicked(NEWJOBNAME,
+                               [this] { NEWJOBNAME->setSelection(0, int(TrimBlanks(NEWJOBNAME->text()).size())); });
     OnEnterKey(NEWJOBNAME, [this] { picker->Dir1->setFocus(Qt::OtherFocusReason); });
     OnLostFocus(NEWJOBNAME, [this] { NEWJOBNAME->setText(TrimBlanks(NEWJOBNAME->text())); });
 

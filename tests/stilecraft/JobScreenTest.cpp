@@ -8,6 +8,7 @@
 #include "stilecraft/partslistscreen/CUTLIST.h"
 #include "stilecraft/process/PanelDoorStandards.h"
 #include "tests/stilecraft/StilecraftTestApp.h"
+#include "tests/support/FirstKeyCases.h"
 #include "tests/support/OptionChecks.h"
 #include "tests/support/SameControls.h"
 #include "tests/support/TabChain.h"
@@ -168,6 +169,13 @@ TEST(JobScreen, TheJobNameIsSelectedOnTheFocusTrimmedWhenLeftAndEnterGoesToTheFo
     s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
     StilecraftTestApp::settle();
     EXPECT_EQ(s.NEWJOBNAME->selectedText(), "SMITH KITCHEN");
+}
+
+// A click into the job name edits where it lands: the name is not selected.
+TEST(JobScreen, AClickIntoTheJobNamePutsTheCursorWhereItLands) {
+    StilecraftTestApp t;
+    PDSELECT& s = t.app.pdselect();
+    testsupport::CheckClickFromAnotherBox("PDSELECT", s.picker->Dir1, s.NEWJOBNAME, nullptr);
 }
 
 TEST(JobScreen, ProcessWithAnEmptyListSaysSoAndPutsTheFocusOnTheList) {

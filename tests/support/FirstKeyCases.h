@@ -136,7 +136,7 @@ inline void CheckFirstKeyCases(const FirstKeyBox& b) {
 // on the boundary between the 2 and the 4: the click puts the cursor there
 // with nothing selected and spends the rule (on a screen that has it), so a
 // digit typed next goes in at the click.
-inline void CheckClickFromAnotherBox(const char* screen, QLineEdit* from, QLineEdit* box, FirstKeyFlag* flag) {
+inline void CheckClickFromAnotherBox(const char* screen, QWidget* from, QLineEdit* box, FirstKeyFlag* flag) {
     SCOPED_TRACE(screen);
     ActivateWindow(*box->window());
     from->setFocus(Qt::TabFocusReason);

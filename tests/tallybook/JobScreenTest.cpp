@@ -7,6 +7,7 @@
 
 #include "tallybook/cutlistscreen/CUTLIST.h"
 #include "tallybook/jobscreen/REPSELECT.h"
+#include "tests/support/FirstKeyCases.h"
 #include "tests/support/OptionChecks.h"
 #include "tests/support/SameControls.h"
 #include "tests/support/TabChain.h"
@@ -218,6 +219,13 @@ TEST(JobScreen, TheJobNameIsSelectedOnTheFocusTrimmedWhenLeftAndEnterGoesToTheFo
     s.NEWJOBNAME->setFocus(Qt::TabFocusReason);
     TallybookTestApp::settle();
     EXPECT_EQ(s.NEWJOBNAME->selectedText(), "SMITH KITCHEN");
+}
+
+// A click into the job name edits where it lands: the name is not selected.
+TEST(JobScreen, AClickIntoTheJobNamePutsTheCursorWhereItLands) {
+    TallybookTestApp t;
+    REPSELECT& s = t.app.repselect();
+    testsupport::CheckClickFromAnotherBox("REPSELECT", s.picker->Dir1, s.NEWJOBNAME, nullptr);
 }
 
 TEST(JobScreen, ProduceCutlistRefusesAnEmptyListFirstThenNoKind) {
