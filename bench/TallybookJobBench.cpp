@@ -85,10 +85,10 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAg
 
 // The check of the list that PRODUCE CUTLIST hands the processing.
 template <ListKind kind>
-bool ListIsFinite(const JobTables& tables) {
-    return kind == ListKind::BoxParts      ? BoxPartsListIsFinite(tables)
-           : kind == ListKind::DrawerBoxes ? DrawerBoxListIsFinite(tables)
-                                           : DoorsFrontsListIsFinite(tables);
+const tallybook::JobListCheck& ListIsFinite() {
+    if constexpr (kind == ListKind::BoxParts) return BoxPartsListIsFinite;
+    else if constexpr (kind == ListKind::DrawerBoxes) return DrawerBoxListIsFinite;
+    else return DoorsFrontsListIsFinite;
 }
 
 // Processing the job for one kind of list, as PRODUCE CUTLIST does (with the
@@ -100,7 +100,7 @@ struct Produced {
 };
 template <ListKind kind>
 Produced ProduceCutlist(const std::vector<std::string>& entries) {
-    ProcessedJob job = ProcessJob(entries, kind, ListIsFinite<kind>);
+    ProcessedJob job = ProcessJob(entries, kind, ListIsFinite<kind>());
     const std::vector<std::string> list = kind == ListKind::BoxParts      ? MPARTSLIST(job.tables)
                                           : kind == ListKind::DrawerBoxes ? DBCUTLIST(job.tables)
                                                                           : DFCUTLIST(job.tables);

@@ -2,6 +2,7 @@
 
 #include "tallybook/lists/DrawerBoxLists.h"
 #include "tallybook/process/MasterListText.h"
+#include "tallybook/process/WatchedRows.h"
 
 namespace trevano::tallybook {
 namespace {
@@ -52,11 +53,36 @@ std::vector<std::string> DBCUTLIST(const JobTables& tables) {
     return lines;
 }
 
-bool DrawerBoxListIsFinite(const JobTables& tables) {
+namespace {
+
+class DrawerBoxKeeper final : public ListKeeper {
+public:
+    explicit DrawerBoxKeeper(const JobTables& tables) : tables_(tables) {
+        watched_.push_back(WatchRows(lists_.DrawerBoxRows));
+        for (SizeRows<2>* rows : {&lists_.DrawerSideRows, &lists_.DrawerEndRows, &lists_.DrawerBottomRows})
+            watched_.push_back(WatchSquareInches(*rows, kRounding));
+    }
+
+private:
+    void Enter(std::size_t row) override { TakeDrawerBoxes(lists_, tables_.CabStr[row], tables_.DrawerBoxes[row]); }
+
+    const JobTables& tables_;
+    DrawerBoxLists lists_;
+};
+
+}  // namespace
+
+const DrawerBoxListCheck DrawerBoxListIsFinite;
+
+bool DrawerBoxListCheck::operator()(const JobTables& tables) const {
     const DrawerBoxLists lists = CollectDrawerBoxes(tables);
     return RowsAreFinite(lists.DrawerBoxRows.rows()) && SquareFeetAreFinite(lists.DrawerSideRows.rows(), kRounding) &&
            SquareFeetAreFinite(lists.DrawerEndRows.rows(), kRounding) &&
            SquareFeetAreFinite(lists.DrawerBottomRows.rows(), kRounding);
+}
+
+std::unique_ptr<ListKeeper> DrawerBoxListCheck::Keeper(const JobTables& tables) const {
+    return std::make_unique<DrawerBoxKeeper>(tables);
 }
 
 }  // namespace trevano::tallybook
