@@ -12,7 +12,9 @@
 // list, however many cabinets are left out.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace trevano {
@@ -46,6 +48,23 @@ protected:
     virtual void Enter(std::size_t row) = 0;
     // Every list Enter fills.
     std::vector<std::unique_ptr<WatchedList>> watched_;
+};
+
+// A keeper of the lists `Lists` (default-made, owned by it): a cabinet is
+// entered by enter(lists, row), and the lists watched are those that
+// watch(lists) gives.
+template <typename Lists>
+class KeeperOf final : public ListKeeper {
+public:
+    using EnterCabinet = std::function<void(Lists&, std::size_t)>;
+    using WatchLists = std::function<std::vector<std::unique_ptr<WatchedList>>(Lists&)>;
+    KeeperOf(EnterCabinet enter, const WatchLists& watch) : enter_(std::move(enter)) { watched_ = watch(lists_); }
+
+private:
+    void Enter(std::size_t row) override { enter_(lists_, row); }
+
+    Lists lists_;
+    EnterCabinet enter_;
 };
 
 // The check of one kind of master list of a job (Tallybook's tables,

@@ -31,11 +31,17 @@ struct MasterList {
     void Merge(float quantity, float size1, float size2 = 0) { Merge(quantity, size1, size2, size2); }
     void Merge(float quantity, float size1, float compared2, float written2);
 
-    // Taking back one cabinet (common/KeepListFinite.h): from Start, the
-    // quantities merged into and the rows appended are noted, until Stop;
-    // UndoChanges gives back the rows as they were at Start.
-    RowChanges<float> Changes{};
+    // Taking back one cabinet (common/KeepListFinite.h): from StartChanges
+    // the quantities merged into and the rows appended are noted, until
+    // KeepChanges keeps them or UndoChanges gives back the rows as they were.
+    void StartChanges() { Changes.Start(Rows.size()); }
+    void KeepChanges() { Changes.Stop(); }
     void UndoChanges();
+    template <typename Visit>
+    void ForEachChangedRow(Visit visit) const {
+        Changes.ForEachChangedRow(Rows.size(), visit);
+    }
+    RowChanges<float> Changes{};
 
     bool operator==(const MasterList& other) const { return TwoSizes == other.TwoSizes && Rows == other.Rows; }
 };

@@ -4,14 +4,13 @@
 // rounded to single as it goes.
 
 #include "MasterPartsList.h"
-#include "common/RowOrderSum.h"
 #include "common/SquareFeet.h"
 #include "common/TextRules.h"
+#include "common/WatchedRows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
 
 namespace trevano::stilecraft {
 namespace {
@@ -117,64 +116,6 @@ std::vector<std::string> SquareFootTotalLines(const MasterLists& m, const StyleF
     return lines;
 }
 
-namespace {
-
-// One list watched while a cabinet is entered: the rows it changed finite,
-// and the total of a kind that its section totals.
-class WatchedMasterList final : public WatchedList {
-public:
-    WatchedMasterList(MasterList& list, std::optional<Multiplier> total) : list_(list), total_(total) {}
-
-    void Start() override {
-        list_.Changes.Start(list_.Rows.size());
-        squareInches_.Start();
-    }
-    bool Finite() override {
-        bool finite = true;
-        list_.Changes.ForEachChangedRow(list_.Rows.size(), [&](std::size_t r) {
-            finite = finite && RowIsFinite(list_.Rows[r]);
-            if (total_) squareInches_.Set(r, SquareInchesOf(list_.Rows[r], *total_));
-        });
-        return finite && (!total_ || squareInches_.IsFinite());
-    }
-    void Keep() override {
-        list_.Changes.Stop();
-        squareInches_.Keep();
-    }
-    void Undo() override {
-        list_.UndoChanges();
-        squareInches_.Undo();
-    }
-
-private:
-    MasterList& list_;
-    std::optional<Multiplier> total_;
-    RowOrderSum<float> squareInches_;
-};
-
-class MasterListKeeper final : public ListKeeper {
-public:
-    explicit MasterListKeeper(const ProcessedJob& job) : tables_(job.tables) {
-        std::map<const MasterList*, Multiplier> totalled;
-        for (const auto& totals : {DoorTotals(lists_, job.styles, job.standards),
-                                   FrontTotals(lists_, job.styles, job.standards)})
-            for (const KindTotal& total : totals) totalled[total.list] = total.by;
-        for (MasterList* list : AllLists(lists_)) {
-            const auto total = totalled.find(list);
-            watched_.push_back(std::make_unique<WatchedMasterList>(
-                *list, total == totalled.end() ? std::nullopt : std::optional<Multiplier>(total->second)));
-        }
-    }
-
-private:
-    void Enter(std::size_t row) override { TakeCabinet(lists_, tables_, row); }
-
-    const JobTables& tables_;
-    MasterLists lists_;
-};
-
-}  // namespace
-
 const MasterListCheck MasterListIsFinite;
 
 bool MasterListCheck::operator()(const ProcessedJob& job) const {
@@ -186,7 +127,28 @@ bool MasterListCheck::operator()(const ProcessedJob& job) const {
 }
 
 std::unique_ptr<ListKeeper> MasterListCheck::Keeper(const ProcessedJob& job) const {
-    return std::make_unique<MasterListKeeper>(job);
+    return std::make_unique<KeeperOf<MasterLists>>(
+        [&job](MasterLists& lists, std::size_t row) { TakeCabinet(lists, job.tables, row); },
+        [&job](MasterLists& lists) {
+            // Every list's rows; the total of each kind a section totals.
+            std::map<const MasterList*, Multiplier> totalled;
+            for (const auto& totals : {DoorTotals(lists, job.styles, job.standards),
+                                       FrontTotals(lists, job.styles, job.standards)})
+                for (const KindTotal& total : totals) totalled[total.list] = total.by;
+            std::vector<std::unique_ptr<WatchedList>> watched;
+            for (MasterList* list : AllLists(lists)) {
+                const auto rowIsFinite = [list](std::size_t r) { return RowIsFinite(list->Rows[r]); };
+                const auto total = totalled.find(list);
+                if (total == totalled.end()) {
+                    watched.push_back(std::make_unique<WatchedRows<MasterList>>(*list, rowIsFinite));
+                    continue;
+                }
+                const Multiplier by = total->second;
+                watched.push_back(std::make_unique<WatchedRows<MasterList>>(
+                    *list, rowIsFinite, [list, by](std::size_t r) { return SquareInchesOf(list->Rows[r], by); }));
+            }
+            return watched;
+        });
 }
 
 }  // namespace trevano::stilecraft

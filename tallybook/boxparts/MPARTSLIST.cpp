@@ -1,10 +1,10 @@
 #include "tallybook/boxparts/MPARTSLIST.h"
 
-#include "common/RowOrderSum.h"
 #include "common/SquareFeet.h"
+#include "common/WatchedRows.h"
 #include "tallybook/boxparts/BoxPartLists.h"
 #include "tallybook/process/MasterListText.h"
-#include "tallybook/process/WatchedRows.h"
+#include "tallybook/process/WatchSizeRows.h"
 
 namespace trevano::tallybook {
 namespace {
@@ -90,53 +90,6 @@ bool ShelfValuesAreFinite(const std::array<double, 3>& values) {
     return std::isfinite(values[0]) && std::isfinite(values[1]) && std::isfinite(values[2]);
 }
 
-// The base Shelves list watched: its values finite and their square inches,
-// summed in double precision.
-class WatchedBaseShelves final : public WatchedList {
-public:
-    explicit WatchedBaseShelves(DecimalTextRows& rows) : rows_(rows) {}
-    void Start() override {
-        rows_.StartChanges();
-        squareInches_.Start();
-    }
-    bool Finite() override {
-        bool finite = true;
-        rows_.ForEachChangedRow([&](std::size_t r) {
-            const std::array<double, 3>& values = rows_.values()[r];
-            finite = finite && ShelfValuesAreFinite(values);
-            squareInches_.Set(r, SquareInchesOf(values));
-        });
-        return finite && squareInches_.IsFinite();
-    }
-    void Keep() override {
-        rows_.KeepChanges();
-        squareInches_.Keep();
-    }
-    void Undo() override {
-        rows_.UndoChanges();
-        squareInches_.Undo();
-    }
-
-private:
-    DecimalTextRows& rows_;
-    RowOrderSum<double> squareInches_;
-};
-
-class BoxPartsKeeper final : public ListKeeper {
-public:
-    explicit BoxPartsKeeper(const JobTables& tables) : tables_(tables) {
-        for (std::size_t k = 0; k < kBoxPartKindCount; ++k)
-            if (k != kBaseShelvesKind) watched_.push_back(WatchSquareInches(lists_.lists[k], kBoxPartKinds[k].rounding));
-        watched_.push_back(std::make_unique<WatchedBaseShelves>(lists_.baseShelves));
-    }
-
-private:
-    void Enter(std::size_t row) override { TakeBoxParts(lists_, tables_.CabStr[row], tables_.BoxParts[row]); }
-
-    const JobTables& tables_;
-    BoxPartLists lists_;
-};
-
 }  // namespace
 
 const BoxPartsListCheck BoxPartsListIsFinite;
@@ -154,7 +107,20 @@ bool BoxPartsListCheck::operator()(const JobTables& tables) const {
 }
 
 std::unique_ptr<ListKeeper> BoxPartsListCheck::Keeper(const JobTables& tables) const {
-    return std::make_unique<BoxPartsKeeper>(tables);
+    return std::make_unique<KeeperOf<BoxPartLists>>(
+        [&tables](BoxPartLists& lists, std::size_t row) { TakeBoxParts(lists, tables.CabStr[row], tables.BoxParts[row]); },
+        [](BoxPartLists& lists) {
+            std::vector<std::unique_ptr<WatchedList>> watched;
+            for (std::size_t k = 0; k < kBoxPartKindCount; ++k)
+                if (k != kBaseShelvesKind) watched.push_back(WatchSquareInches(lists.lists[k], kBoxPartKinds[k].rounding));
+            // The base Shelves: their values read back as doubles, their
+            // square inches summed in double precision.
+            const DecimalTextRows& shelves = lists.baseShelves;
+            watched.push_back(std::make_unique<WatchedRows<DecimalTextRows, double>>(
+                lists.baseShelves, [&shelves](std::size_t r) { return ShelfValuesAreFinite(shelves.values()[r]); },
+                [&shelves](std::size_t r) { return SquareInchesOf(shelves.values()[r]); }));
+            return watched;
+        });
 }
 
 }  // namespace trevano::tallybook

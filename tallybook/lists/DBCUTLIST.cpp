@@ -2,7 +2,7 @@
 
 #include "tallybook/lists/DrawerBoxLists.h"
 #include "tallybook/process/MasterListText.h"
-#include "tallybook/process/WatchedRows.h"
+#include "tallybook/process/WatchSizeRows.h"
 
 namespace trevano::tallybook {
 namespace {
@@ -53,25 +53,6 @@ std::vector<std::string> DBCUTLIST(const JobTables& tables) {
     return lines;
 }
 
-namespace {
-
-class DrawerBoxKeeper final : public ListKeeper {
-public:
-    explicit DrawerBoxKeeper(const JobTables& tables) : tables_(tables) {
-        watched_.push_back(WatchRows(lists_.DrawerBoxRows));
-        for (SizeRows<2>* rows : {&lists_.DrawerSideRows, &lists_.DrawerEndRows, &lists_.DrawerBottomRows})
-            watched_.push_back(WatchSquareInches(*rows, kRounding));
-    }
-
-private:
-    void Enter(std::size_t row) override { TakeDrawerBoxes(lists_, tables_.CabStr[row], tables_.DrawerBoxes[row]); }
-
-    const JobTables& tables_;
-    DrawerBoxLists lists_;
-};
-
-}  // namespace
-
 const DrawerBoxListCheck DrawerBoxListIsFinite;
 
 bool DrawerBoxListCheck::operator()(const JobTables& tables) const {
@@ -82,7 +63,17 @@ bool DrawerBoxListCheck::operator()(const JobTables& tables) const {
 }
 
 std::unique_ptr<ListKeeper> DrawerBoxListCheck::Keeper(const JobTables& tables) const {
-    return std::make_unique<DrawerBoxKeeper>(tables);
+    return std::make_unique<KeeperOf<DrawerBoxLists>>(
+        [&tables](DrawerBoxLists& lists, std::size_t row) {
+            TakeDrawerBoxes(lists, tables.CabStr[row], tables.DrawerBoxes[row]);
+        },
+        [](DrawerBoxLists& lists) {
+            std::vector<std::unique_ptr<WatchedList>> watched;
+            watched.push_back(WatchRows(lists.DrawerBoxRows));
+            for (SizeRows<2>* rows : {&lists.DrawerSideRows, &lists.DrawerEndRows, &lists.DrawerBottomRows})
+                watched.push_back(WatchSquareInches(*rows, kRounding));
+            return watched;
+        });
 }
 
 }  // namespace trevano::tallybook

@@ -1,7 +1,7 @@
 #include "tallybook/lists/DFCUTLIST.h"
 
 #include "tallybook/process/MasterListText.h"
-#include "tallybook/process/WatchedRows.h"
+#include "tallybook/process/WatchSizeRows.h"
 
 #include <algorithm>
 
@@ -106,25 +106,6 @@ std::vector<std::string> DFCUTLIST(JobTables& tables) {
     return lines;
 }
 
-namespace {
-
-class DoorsFrontsKeeper final : public ListKeeper {
-public:
-    explicit DoorsFrontsKeeper(const JobTables& tables) : tables_(tables) {
-        watched_.push_back(WatchSquareInches(lists_.BaseDoors, kDoorRounding));
-        watched_.push_back(WatchSquareInches(lists_.OverheadDoors, kDoorRounding));
-        watched_.push_back(WatchSquareInches(lists_.DrawerFronts, kFrontRounding));
-    }
-
-private:
-    void Enter(std::size_t row) override { TakeDoorsFronts(lists_, tables_.DoorsFronts[row]); }
-
-    const JobTables& tables_;
-    DoorLists lists_;
-};
-
-}  // namespace
-
 const DoorsFrontsListCheck DoorsFrontsListIsFinite;
 
 bool DoorsFrontsListCheck::operator()(const JobTables& tables) const {
@@ -136,7 +117,15 @@ bool DoorsFrontsListCheck::operator()(const JobTables& tables) const {
 }
 
 std::unique_ptr<ListKeeper> DoorsFrontsListCheck::Keeper(const JobTables& tables) const {
-    return std::make_unique<DoorsFrontsKeeper>(tables);
+    return std::make_unique<KeeperOf<DoorLists>>(
+        [&tables](DoorLists& lists, std::size_t row) { TakeDoorsFronts(lists, tables.DoorsFronts[row]); },
+        [](DoorLists& lists) {
+            std::vector<std::unique_ptr<WatchedList>> watched;
+            watched.push_back(WatchSquareInches(lists.BaseDoors, kDoorRounding));
+            watched.push_back(WatchSquareInches(lists.OverheadDoors, kDoorRounding));
+            watched.push_back(WatchSquareInches(lists.DrawerFronts, kFrontRounding));
+            return watched;
+        });
 }
 
 }  // namespace trevano::tallybook

@@ -48,21 +48,6 @@ const std::vector<CabinetSingleField>& FieldsUsed() {
     return fields;
 }
 
-void RemoveLastRow(JobTables& t) {
-    t.CabStr.pop_back();
-    t.BoxParts.pop_back();
-    t.DrawerBoxes.pop_back();
-    t.DoorsFronts.pop_back();
-}
-
-void CopyRow(const JobTables& from, std::size_t row, JobTables& to) {
-    const std::size_t r = AddJobRow(to);
-    to.CabStr[r] = from.CabStr[row];
-    to.BoxParts[r] = from.BoxParts[row];
-    to.DrawerBoxes[r] = from.DrawerBoxes[row];
-    to.DoorsFronts[r] = from.DoorsFronts[row];
-}
-
 // Keeps the list finite (common/KeepListFinite.h): the rows that would
 // break it are left out (kept false for their entries) and the tables hold
 // the others.

@@ -8,6 +8,7 @@
 // their own door widths, rows not read.
 
 #include "stilecraft/partslists/MasterPartsList.h"
+#include "tests/support/RandomValues.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 
 namespace trevano::stilecraft {
 namespace {
+
+using trevano::testing::ShopOrHugeValue;
 
 // The rule, one whole check of the list per cabinet.
 std::vector<std::size_t> LeftOutCabinetByCabinet(const ProcessedJob& all, const JobListCheck& isFinite) {
@@ -39,22 +42,11 @@ std::vector<std::size_t> LeftOutInOnePass(const ProcessedJob& all, const JobList
     return RowsLeftOutOfList(all, read, isFinite);
 }
 
-// A value: mostly one of a few shop sizes (so that rows merge), now and
-// then a size whose square is near a single's largest (1E+19), a count that
-// overflows when two are added, or a negative one of either.
-float Value(std::mt19937& rng) {
-    static const float kShop[] = {0, 1, 2, 2.25f, 14.5f, 22.75f, 30};
-    static const float kHuge[] = {1e19f, 1.5e19f, -1e19f, 3e37f, -3e37f, 1.7e38f, 1e30f};
-    const int pick = std::uniform_int_distribution<int>(0, 99)(rng);
-    if (pick < 80) return kShop[std::uniform_int_distribution<std::size_t>(0, std::size(kShop) - 1)(rng)];
-    return kHuge[std::uniform_int_distribution<std::size_t>(0, std::size(kHuge) - 1)(rng)];
-}
-
 void Fill(PartGroup& g, std::mt19937& rng) {
     for (float* cell : {&g.StileCount, &g.StileLength, &g.CtrStileCount, &g.CtrStileLength, &g.TopRailCount,
                         &g.BottomRailCount, &g.RailLength, &g.CtrRailCount, &g.CtrRailLength, &g.PanelCount,
                         &g.PanelWidth, &g.PanelHeight})
-        *cell = Value(rng);
+        *cell = ShopOrHugeValue(rng);
 }
 
 ProcessedJob MixedJob(std::mt19937& rng) {
@@ -66,7 +58,7 @@ ProcessedJob MixedJob(std::mt19937& rng) {
     PanelDoorStandards& s = job.standards;
     for (float* width : {&s.DoorStileW, &s.DoorTopRailW, &s.DoorBotRailW, &s.DoorCtrStileW, &s.DoorCtrRailW,
                          &s.FrontStileW, &s.FrontTopRailW, &s.FrontBotRailW, &s.FrontCtrStileW, &s.FrontCtrRailW})
-        *width = Value(rng);
+        *width = ShopOrHugeValue(rng);
     const std::size_t cabinets = std::uniform_int_distribution<std::size_t>(1, 20)(rng);
     job.tables = JobTables(cabinets);
     JobTables& t = job.tables;
@@ -76,10 +68,10 @@ ProcessedJob MixedJob(std::mt19937& rng) {
         CabSizesRow& z = t.CabSizes[c];
         for (float* cell : {&z.DoorCount, &z.Front1Count, &z.DoorWidth, &z.DoorHeight, &z.FrontWidth, &z.Front1Height,
                             &z.Front2Count, &z.Front2Height, &z.Front3Count, &z.Front3Height})
-            *cell = Value(rng);
+            *cell = ShopOrHugeValue(rng);
         if (t.CabInfo[c].CabinetType == "OC") {
-            z.OCSize1 = Value(rng);
-            z.OCSize2 = Value(rng);
+            z.OCSize1 = ShopOrHugeValue(rng);
+            z.OCSize2 = ShopOrHugeValue(rng);
         }
         for (PartGroup& g : t.DoorParts[c]) Fill(g, rng);
         for (PartGroup& g : t.FrontParts[c]) Fill(g, rng);

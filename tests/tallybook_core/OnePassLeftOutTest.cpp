@@ -6,6 +6,7 @@
 // merged, sizes whose products are close to a single's range, negative
 // sizes whose products cancel, so that the order of the sums decides.
 
+#include "tests/support/RandomValues.h"
 #include "tests/tallybook_core/JobTablesFixture.h"
 #include "tests/tallybook_core/ListKinds.h"
 
@@ -16,20 +17,7 @@
 namespace trevano::tallybook {
 namespace {
 
-void CopyRow(const JobTables& from, std::size_t row, JobTables& to) {
-    const std::size_t r = AddJobRow(to);
-    to.CabStr[r] = from.CabStr[row];
-    to.BoxParts[r] = from.BoxParts[row];
-    to.DrawerBoxes[r] = from.DrawerBoxes[row];
-    to.DoorsFronts[r] = from.DoorsFronts[row];
-}
-
-void RemoveLastRow(JobTables& t) {
-    t.CabStr.pop_back();
-    t.BoxParts.pop_back();
-    t.DrawerBoxes.pop_back();
-    t.DoorsFronts.pop_back();
-}
+using trevano::testing::ShopOrHugeValue;
 
 // The rule, one whole check of the list per cabinet.
 std::vector<std::size_t> LeftOutCabinetByCabinet(const JobTables& all, const JobListCheck& isFinite) {
@@ -51,17 +39,6 @@ std::vector<std::size_t> LeftOutInOnePass(const JobTables& all, const JobListChe
     return RowsLeftOutOfList(all, rows, isFinite);
 }
 
-// A cell: mostly one of a few shop sizes (so that rows merge), now and then
-// a size whose square is near a single's largest (1E+19), a count that
-// overflows when two are added, or a negative one of either.
-float Cell(std::mt19937& rng) {
-    static const float kShop[] = {0, 0.75f, 1, 2, 12.5f, 23.9375f, 30};
-    static const float kHuge[] = {1e19f, 1.5e19f, -1e19f, 3e37f, -3e37f, 1.7e38f, 1e30f};
-    const int pick = std::uniform_int_distribution<int>(0, 99)(rng);
-    if (pick < 80) return kShop[std::uniform_int_distribution<std::size_t>(0, std::size(kShop) - 1)(rng)];
-    return kHuge[std::uniform_int_distribution<std::size_t>(0, std::size(kHuge) - 1)(rng)];
-}
-
 JobTables MixedJob(std::mt19937& rng) {
     static const char* kOrientations[] = {"B", "B", "O", "O", "X"};
     static const char* kTypes[] = {"B1D", "B2D2D", "SD", "OH1D", "OHM"};
@@ -70,9 +47,9 @@ JobTables MixedJob(std::mt19937& rng) {
     for (int c = 0; c < cabinets; ++c) {
         const std::size_t row = testing::AddRow(tables, kOrientations[std::uniform_int_distribution<int>(0, 4)(rng)],
                                                 kTypes[std::uniform_int_distribution<int>(0, 4)(rng)]);
-        for (float& cell : tables.BoxParts[row]) cell = Cell(rng);
-        for (float& cell : tables.DrawerBoxes[row]) cell = Cell(rng);
-        for (float& cell : tables.DoorsFronts[row]) cell = Cell(rng);
+        for (float& cell : tables.BoxParts[row]) cell = ShopOrHugeValue(rng);
+        for (float& cell : tables.DrawerBoxes[row]) cell = ShopOrHugeValue(rng);
+        for (float& cell : tables.DoorsFronts[row]) cell = ShopOrHugeValue(rng);
         tables.DoorsFronts[row][DoorsFrontsColumn::OrientationMark] =
             static_cast<float>(std::uniform_int_distribution<int>(0, 2)(rng));
     }
