@@ -25,7 +25,8 @@ public:
     // Row `row` is about to be raised from `before`. A row appended since
     // Start needs no note: taking back drops it.
     void Raising(std::size_t row, const Quantity& before) {
-        if (recording_ && row < rowsBefore_) raised_.emplace_back(row, before);
+        if (recording_ && row < rowsBefore_) [[unlikely]]
+            Note(row, before);
     }
     std::size_t rowsBefore() const { return rowsBefore_; }
 
@@ -43,6 +44,9 @@ public:
     }
 
 private:
+    // Kept out of line: a list built in one go merges in a tight loop.
+    [[gnu::noinline]] void Note(std::size_t row, const Quantity& before) { raised_.emplace_back(row, before); }
+
     bool recording_ = false;
     std::size_t rowsBefore_ = 0;
     std::vector<std::pair<std::size_t, Quantity>> raised_;

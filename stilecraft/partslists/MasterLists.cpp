@@ -1,20 +1,21 @@
 #include "MasterLists.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 namespace trevano::stilecraft {
 
 void MasterList::Merge(float quantity, float size1, float compared2, float written2) {
-    for (std::size_t r = 0; r < Rows.size(); ++r) {
-        MasterRow& row = Rows[r];
-        if (row.Size1 == size1 && (!TwoSizes || row.Size2 == compared2)) {
-            Changes.Raising(r, row.Quantity);
-            row.Quantity += quantity;
-            return;
-        }
+    const auto same = std::find_if(Rows.begin(), Rows.end(), [&](const MasterRow& row) {
+        return row.Size1 == size1 && (!TwoSizes || row.Size2 == compared2);
+    });
+    if (same == Rows.end()) {
+        Rows.push_back({quantity, size1, TwoSizes ? written2 : 0.0f});
+        return;
     }
-    Rows.push_back({quantity, size1, TwoSizes ? written2 : 0.0f});
+    Changes.Raising(static_cast<std::size_t>(same - Rows.begin()), same->Quantity);
+    same->Quantity += quantity;
 }
 
 void MasterList::UndoChanges() {
@@ -126,7 +127,9 @@ void Seed(MasterLists& lists, const JobTables& t, std::size_t first) {
 
 }  // namespace
 
-void TakeCabinet(MasterLists& lists, const JobTables& t, std::size_t c) {
+// Every merge inlined: a job of thousands of cabinets merges some thirty
+// parts of each, as fast as when each list was built in a loop of its own.
+[[gnu::flatten]] void TakeCabinet(MasterLists& lists, const JobTables& t, std::size_t c) {
     // A seeded job has its row 0 of slab doors.
     if (lists.MSlabDoors.Rows.empty()) {
         Seed(lists, t, c);
