@@ -117,11 +117,20 @@ public:
     std::map<std::string, double> paired;
 };
 
+// A damaged job's benchmark and that of the same job without its damaged
+// cabinet.
+struct DamagedAndSound {
+    std::string damaged;
+    std::string sound;
+};
+
 // Runs the benchmarks, then prints each job benchmark's time divided by the
 // plain read's: what a job costs beyond reading its files. A paired job
 // (PairedWithPlainRead) gives its own ratio; another is divided by the
-// median time of the benchmark plainRead.
-inline int RunWithRatios(int argc, char** argv, const std::string& plainRead, const std::vector<std::string>& jobs) {
+// median time of the benchmark plainRead. Then each damaged job's median
+// time divided by its sound job's.
+inline int RunWithRatios(int argc, char** argv, const std::string& plainRead, const std::vector<std::string>& jobs,
+                         const std::vector<DamagedAndSound>& damagedJobs = {}) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -136,6 +145,13 @@ inline int RunWithRatios(int argc, char** argv, const std::string& plainRead, co
             ratio = job->second / plain->second;
         }
         std::printf("%s / plain read: %.2f (must stay under 2)\n", name.c_str(), ratio);
+    }
+    for (const DamagedAndSound& pair : damagedJobs) {
+        const auto damaged = reporter.times.find(pair.damaged);
+        const auto sound = reporter.times.find(pair.sound);
+        if (damaged == reporter.times.end() || sound == reporter.times.end() || sound->second <= 0) continue;
+        std::printf("%s / %s: %.2f (must stay under 3)\n", pair.damaged.c_str(), pair.sound.c_str(),
+                    damaged->second / sound->second);
     }
     benchmark::Shutdown();
     return 0;

@@ -9,12 +9,19 @@
 // that file is saved again. A temporary that a running save holds is never
 // touched; one taken away in the instant between its creation and its lock is
 // noticed by its save (no link left), which starts again with a new name.
+//
+// A new file (WriteNewFileAtomically) is written the same way; only its
+// last step differs: the temporary takes its name by a rename that never
+// replaces (renameat2 with RENAME_NOREPLACE), or, on a file system without
+// such a rename, by a hard link (which never replaces either) and the
+// temporary's own name is then removed.
 
 #include "SafeWrite.h"
 #include "SafeWriteSync.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <random>
 #include <string>
@@ -157,6 +164,19 @@ public:
         renamed_ = true;
         return true;
     }
+    // Takes the name `target` unless something has it (Taken). Linked: the
+    // temporary's own name goes when it is dropped.
+    enum class NewName { Named, Taken, Failed };
+    NewName takeFreeName(const fs::path& target) {
+        if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            renamed_ = true;
+            return NewName::Named;
+        }
+        if (errno == EEXIST) return NewName::Taken;
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return NewName::Failed;
+        if (::link(path_.c_str(), target.c_str()) == 0) return NewName::Named;
+        return errno == EEXIST ? NewName::Taken : NewName::Failed;
+    }
 
 private:
     void drop() {
@@ -194,6 +214,34 @@ void RemoveAbandonedTemporariesOf(const fs::path& folder, std::string_view endin
     }
 }
 
+namespace {
+
+// A name of a file in a folder, not a path.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// The bytes written into a new temporary beside NAME in the folder (first
+// taking away the temporaries of NAME that nobody holds), with the old
+// file's permissions and owner when it replaces one, and flushed to the
+// disk: all but the step that gives it its name.
+bool WriteTemporary(Temporary& temp, const fs::path& folder, const std::string& name, const struct stat* old,
+                    std::string_view bytes) {
+    const std::string prefix = TempPrefix(name);
+    RemoveAbandonedTemporaries(folder, prefix);
+    if (!temp.create(folder, prefix, old ? 0600 : 0666)) return false;
+    if (old) {
+        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
+            (void)!::fchown(temp.fd(), old->st_uid, old->st_gid);  // only root may give a file away
+        if (::fchmod(temp.fd(), old->st_mode & 07777) != 0) return false;
+    }
+    if (!WriteAll(temp.fd(), bytes)) return false;
+    // On the disk before it takes its name.
+    return safeWriteFileSync(temp.fd()) == 0;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     try {
         std::error_code ec;
@@ -212,24 +260,42 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
         if (!exists && errno != ENOENT) return false;
         if (exists && !S_ISREG(old.st_mode)) return false;
 
-        const std::string prefix = TempPrefix(name);
-        RemoveAbandonedTemporaries(folder, prefix);
-
         Temporary temp;
-        if (!temp.create(folder, prefix, exists ? 0600 : 0666)) return false;
-        if (exists) {
-            if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-                (void)!::fchown(temp.fd(), old.st_uid, old.st_gid);  // only root may give a file away
-            if (::fchmod(temp.fd(), old.st_mode & 07777) != 0) return false;
-        }
-        if (!WriteAll(temp.fd(), bytes)) return false;
-        // On the disk before it takes the target's name.
-        if (safeWriteFileSync(temp.fd()) != 0) return false;
+        if (!WriteTemporary(temp, folder, name, exists ? &old : nullptr, bytes)) return false;
         if (!temp.renameTo(target)) return false;
         SyncFolder(folder);
         return true;
     } catch (...) {  // std::bad_alloc, a path that cannot be converted
         return false;
+    }
+}
+
+std::optional<fs::path> WriteNewFileAtomically(const fs::path& folder, std::string_view bytes,
+                                               const std::function<std::string(int n)>& nameFor) {
+    // A folder holding the first ten thousand names is taken as full.
+    constexpr int kNames = 10000;
+    try {
+        const fs::path dir = folder.empty() ? fs::path(".") : folder;
+        const std::string first = nameFor(1);
+        if (!IsPlainName(first)) return std::nullopt;
+        Temporary temp;
+        if (!WriteTemporary(temp, dir, first, nullptr, bytes)) return std::nullopt;
+        for (int n = 1; n <= kNames; ++n) {
+            const std::string name = n == 1 ? first : nameFor(n);
+            if (!IsPlainName(name)) return std::nullopt;
+            switch (temp.takeFreeName(dir / name)) {
+            case Temporary::NewName::Named:
+                SyncFolder(dir);
+                return dir / name;
+            case Temporary::NewName::Taken:
+                continue;
+            case Temporary::NewName::Failed:
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    } catch (...) {  // std::bad_alloc, a path that cannot be converted
+        return std::nullopt;
     }
 }
 

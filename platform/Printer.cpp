@@ -2,7 +2,6 @@
 
 #include "Fonts.h"
 #include "MessageBox.h"
-#include "TextFiles.h"
 #include "TypedText.h"
 #include "common/SafeWrite.h"
 
@@ -12,7 +11,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -89,23 +87,21 @@ QString PdfFileBaseName(const QString& documentName) {
 
 namespace {
 
-QString PdfFileName(const QString& folder, const QString& documentName) {
-    const QString base = PdfFileBaseName(documentName) +
-                         QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
-    QDir dir(folder);
-    QString name = dir.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(name); ++n) name = dir.filePath(base + QStringLiteral(" (%1).pdf").arg(n));
-    return name;
+// The name of a PDF without its ending: the document's and the time the
+// print began.
+QString PdfFileStem(const QString& documentName) {
+    return PdfFileBaseName(documentName) + QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm.ss"));
 }
 
 // A document on the default printer, or a PDF document kept in memory and
-// written, when it ends, by the suite's safe writer.
+// written, when it ends, by the suite's safe writer as a new file.
 class QtPrintJob final : public PrintJob {
 public:
     explicit QtPrintJob(std::unique_ptr<QPrinter> printer)
         : printer_(std::move(printer)), device_(printer_.get()), resolution_(printer_->resolution()) {}
 
-    QtPrintJob(const QString& pdfPath, const QString& documentName) : pdfPath_(pdfPath) {
+    QtPrintJob(const QString& pdfFolder, const QString& pdfStem, const QString& documentName)
+        : pdfFolder_(pdfFolder), pdfStem_(pdfStem) {
         // The page and resolution the printer would give a PDF document.
         QPrinter defaults(QPrinter::HighResolution);
         defaults.setOutputFormat(QPrinter::PdfFormat);
@@ -179,11 +175,24 @@ public:
     bool end() override {
         if (!painter_.isActive()) return false;
         if (!painter_.end()) return false;
-        if (pdf_) return WriteBytesFile(pdfPath_, pdfBytes_.data());
+        if (pdf_) return writePdf();
         return printer_->printerState() != QPrinter::Error;
     }
 
 private:
+    // The first name still free when the file is written: the stem, then
+    // the stem with " (2)", " (3)" ...
+    bool writePdf() {
+        const QByteArray& bytes = pdfBytes_.data();
+        const auto nameFor = [this](int n) {
+            const QString name = n == 1 ? pdfStem_ + QStringLiteral(".pdf") : pdfStem_ + QStringLiteral(" (%1).pdf").arg(n);
+            return QFile::encodeName(name).toStdString();
+        };
+        return WriteNewFileAtomically(QFile::encodeName(pdfFolder_).toStdString(),
+                                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                      nameFor)
+            .has_value();
+    }
     double columnWidth() const { return textWidth(QStringLiteral("0")); }
     void applyFont() {
         QFont f = WindowsFont(font_.name, font_.points, font_.bold, font_.italic);
@@ -192,7 +201,8 @@ private:
     }
 
     std::unique_ptr<QPrinter> printer_;
-    QString pdfPath_;
+    QString pdfFolder_;
+    QString pdfStem_;
     QBuffer pdfBytes_;
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice* device_ = nullptr;
@@ -214,7 +224,7 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const QString& documentName) {
         // takes away those nobody holds, and nothing else of the folder
         // (the user's Documents by default).
         RemoveAbandonedTemporariesOf(QFile::encodeName(folder).toStdString(), ".pdf");
-        job = std::make_unique<QtPrintJob>(PdfFileName(folder, documentName), documentName);
+        job = std::make_unique<QtPrintJob>(folder, PdfFileStem(documentName), documentName);
     } else {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setDocName(documentName);

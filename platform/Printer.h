@@ -79,10 +79,17 @@ bool PrintDocument(Printer& printer, MessageBox& messages, const QString& docume
                    const std::function<void(PrintJob&)>& draw);
 
 // QPrinter on the system's default printer; PDF files in TREVANO_PRINT_DIR,
-// or in the user's Documents folder when the system has no printer. A PDF is
-// named by the document and the time ("Cabinet Cutlist K-12 2026-12-12
-// 22.58.43.pdf", PdfFileBaseName); each PDF print first removes the
-// temporaries of PDFs that prints killed while writing left in the folder.
+// or in the user's Documents folder when the system has no printer.
+//
+// How a PDF is named: the document's name
+// (PdfFileBaseName) and the time the print began ("Cabinet Cutlist K-12
+// 2026-12-12 22.58.43.pdf"); when the file is written at the end of the
+// print and that name is taken, the first of " (2)", " (3)" ... added to it
+// that is free. A print never replaces a file and never follows a link at
+// its name (common/SafeWrite.h, WriteNewFileAtomically), so two prints
+// begun in the same second keep two PDFs. Nothing else of the folder is
+// touched but this: each PDF print first removes the temporaries of PDFs
+// that prints killed while writing left there.
 class QtPrinter final : public Printer {
 public:
     std::unique_ptr<PrintJob> begin(const QString& documentName) override;

@@ -1,18 +1,32 @@
 #include "MasterLists.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 namespace trevano::stilecraft {
 
 void MasterList::Merge(float quantity, float size1, float compared2, float written2) {
-    for (MasterRow& row : Rows) {
-        if (row.Size1 == size1 && (!TwoSizes || row.Size2 == compared2)) {
-            row.Quantity += quantity;
-            return;
-        }
+    const auto same = std::find_if(Rows.begin(), Rows.end(), [&](const MasterRow& row) {
+        return row.Size1 == size1 && (!TwoSizes || row.Size2 == compared2);
+    });
+    if (same == Rows.end()) {
+        Rows.push_back({quantity, size1, TwoSizes ? written2 : 0.0f});
+        return;
     }
-    Rows.push_back({quantity, size1, TwoSizes ? written2 : 0.0f});
+    Changes.Raising(static_cast<std::size_t>(same - Rows.begin()), same->Quantity);
+    same->Quantity += quantity;
+}
+
+void MasterList::UndoChanges() {
+    Changes.TakeBack([this](std::size_t r, float before) { Rows[r].Quantity = before; });
+    Rows.resize(Changes.rowsBefore());
+    Changes.Stop();
+}
+
+std::vector<MasterList*> AllLists(MasterLists& m) {
+    return {&m.MStiles,  &m.MCtrStiles,  &m.MTopRails,  &m.MBotRails,  &m.MCtrRails,  &m.MPanels,    &m.MFStiles,
+            &m.MFCtrStiles, &m.MFTopRails, &m.MFBotRails, &m.MFCtrRails, &m.MFPanels, &m.MSlabDoors, &m.MSlabFronts};
 }
 
 SectionLists DoorSection(const MasterLists& m) {
@@ -70,15 +84,11 @@ constexpr std::size_t kNoGroup = 3;
 
 }  // namespace
 
-MasterLists BuildMasterLists(const JobTables& t) {
-    MasterLists lists;
-    std::vector<std::size_t> cabinets;
-    for (std::size_t c = 0; c < t.Rows(); ++c)
-        if (t.Read[c]) cabinets.push_back(c);
-    if (cabinets.empty()) return lists;
+namespace {
 
-    // Seeding: row 0 of every list from the first cabinet.
-    const std::size_t first = cabinets.front();
+// The first cabinet: row 0 of every list, then what of it the seeds leave
+// out.
+void Seed(MasterLists& lists, const JobTables& t, std::size_t first) {
     const CabSizesRow& s0 = t.CabSizes[first];
     const bool firstIsOC = t.CabInfo[first].CabinetType == "OC";
     // An "OC" first cabinet seeds its first one-door size (width OCSize1):
@@ -97,35 +107,57 @@ MasterLists BuildMasterLists(const JobTables& t) {
         (lists.*kFrontLists[k]).Rows = {RowOf(t.FrontParts[first][0], kKinds[k])};
     }
 
+    // Its doors only when it is an "OC" (merged with the seeded one-door
+    // size), its second one-door size, its other slab fronts, and its
+    // frame-and-panel groups but the first.
+    if (firstIsOC) lists.MSlabDoors.Merge(s0.DoorCount, s0.DoorWidth, s0.DoorHeight);
+    if (s0.OCSize1 > 0) {
+        if (!firstIsOC) lists.MSlabDoors.Merge(1, s0.OCSize1, s0.DoorHeight);
+        lists.MSlabDoors.Merge(1, s0.OCSize2, s0.DoorHeight);
+    }
+    for (std::size_t g = 0; g < 3; ++g) {
+        if (g == seededFront) continue;
+        lists.MSlabFronts.Merge(fronts0[g].count, fronts0[g].height, s0.FrontWidth, fronts0[g].writtenWidth);
+    }
+    for (std::size_t k = 0; k < kKinds.size(); ++k) {
+        MergeRow(lists.*kDoorLists[k], RowOf(t.DoorParts[first][1], kKinds[k]));
+        for (std::size_t g = 1; g < 3; ++g) MergeRow(lists.*kFrontLists[k], RowOf(t.FrontParts[first][g], kKinds[k]));
+    }
+}
+
+}  // namespace
+
+// Every merge inlined: a job of thousands of cabinets merges some thirty
+// parts of each, as fast as when each list was built in a loop of its own.
+[[gnu::flatten]] void TakeCabinet(MasterLists& lists, const JobTables& t, std::size_t c) {
+    // A seeded job has its row 0 of slab doors.
+    if (lists.MSlabDoors.Rows.empty()) {
+        Seed(lists, t, c);
+        return;
+    }
     // Slab doors: the cabinet's doors, then, when it has them, the two
     // one-door sizes of an "OC".
-    for (std::size_t c : cabinets) {
-        const CabSizesRow& s = t.CabSizes[c];
-        const bool isFirst = c == first;
-        if (!isFirst || firstIsOC) lists.MSlabDoors.Merge(s.DoorCount, s.DoorWidth, s.DoorHeight);
-        if (s.OCSize1 > 0) {
-            if (!(isFirst && firstIsOC)) lists.MSlabDoors.Merge(1, s.OCSize1, s.DoorHeight);
-            lists.MSlabDoors.Merge(1, s.OCSize2, s.DoorHeight);
-        }
+    const CabSizesRow& s = t.CabSizes[c];
+    lists.MSlabDoors.Merge(s.DoorCount, s.DoorWidth, s.DoorHeight);
+    if (s.OCSize1 > 0) {
+        lists.MSlabDoors.Merge(1, s.OCSize1, s.DoorHeight);
+        lists.MSlabDoors.Merge(1, s.OCSize2, s.DoorHeight);
     }
-    // Slab fronts: the three groups of every cabinet, whatever their counts.
-    for (std::size_t c : cabinets) {
-        const CabSizesRow& s = t.CabSizes[c];
-        const std::array<SlabFront, 3> groups = SlabFronts(s, t.CabInfo[c].CabinetType == "OC");
-        for (std::size_t g = 0; g < 3; ++g) {
-            if (c == first && g == seededFront) continue;
-            lists.MSlabFronts.Merge(groups[g].count, groups[g].height, s.FrontWidth, groups[g].writtenWidth);
-        }
+    // Slab fronts: the three groups, whatever their counts.
+    const std::array<SlabFront, 3> groups = SlabFronts(s, t.CabInfo[c].CabinetType == "OC");
+    for (const SlabFront& group : groups)
+        lists.MSlabFronts.Merge(group.count, group.height, s.FrontWidth, group.writtenWidth);
+    // Frame-and-panel parts: both door groups and the three front groups.
+    for (std::size_t k = 0; k < kKinds.size(); ++k) {
+        for (const PartGroup& group : t.DoorParts[c]) MergeRow(lists.*kDoorLists[k], RowOf(group, kKinds[k]));
+        for (const PartGroup& group : t.FrontParts[c]) MergeRow(lists.*kFrontLists[k], RowOf(group, kKinds[k]));
     }
-    // Frame-and-panel parts: both door groups and the three front groups of
-    // every cabinet, nothing skipped but the first cabinet's seeded groups.
-    for (std::size_t c : cabinets) {
-        const std::size_t from = c == first ? 1 : 0;
-        for (std::size_t k = 0; k < kKinds.size(); ++k) {
-            for (std::size_t g = from; g < 2; ++g) MergeRow(lists.*kDoorLists[k], RowOf(t.DoorParts[c][g], kKinds[k]));
-            for (std::size_t g = from; g < 3; ++g) MergeRow(lists.*kFrontLists[k], RowOf(t.FrontParts[c][g], kKinds[k]));
-        }
-    }
+}
+
+MasterLists BuildMasterLists(const JobTables& t) {
+    MasterLists lists;
+    for (std::size_t c = 0; c < t.Rows(); ++c)
+        if (t.Read[c]) TakeCabinet(lists, t, c);
     return lists;
 }
 

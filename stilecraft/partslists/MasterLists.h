@@ -5,6 +5,7 @@
 // stand in the order their sizes first appeared, never sorted. The lists
 // grow with the job (no fixed number of rows).
 
+#include "common/RowChanges.h"
 #include "stilecraft/process/JobTables.h"
 
 #include <vector>
@@ -30,7 +31,19 @@ struct MasterList {
     void Merge(float quantity, float size1, float size2 = 0) { Merge(quantity, size1, size2, size2); }
     void Merge(float quantity, float size1, float compared2, float written2);
 
-    bool operator==(const MasterList&) const = default;
+    // Taking back one cabinet (common/KeepListFinite.h): from StartChanges
+    // the quantities merged into and the rows appended are noted, until
+    // KeepChanges keeps them or UndoChanges gives back the rows as they were.
+    void StartChanges() { Changes.Start(Rows.size()); }
+    void KeepChanges() { Changes.Stop(); }
+    void UndoChanges();
+    template <typename Visit>
+    void ForEachChangedRow(Visit visit) const {
+        Changes.ForEachChangedRow(Rows.size(), visit);
+    }
+    RowChanges<float> Changes{};
+
+    bool operator==(const MasterList& other) const { return TwoSizes == other.TwoSizes && Rows == other.Rows; }
 };
 
 struct MasterLists {
@@ -49,8 +62,16 @@ struct SectionLists {
 SectionLists DoorSection(const MasterLists& lists);
 SectionLists FrontSection(const MasterLists& lists);
 
-// Seeds and merges all fourteen lists from the cabinets read (rows left out
-// of the job take no part). All fourteen are built whatever the styles.
+// Takes the cabinet of row c into all fourteen lists: the first cabinet
+// seeds row 0 of every list, a later one is merged.
+void TakeCabinet(MasterLists& lists, const JobTables& tables, std::size_t c);
+
+// Seeds and merges all fourteen lists from the cabinets read, in list order
+// (rows left out of the job take no part). All fourteen are built whatever
+// the styles.
 MasterLists BuildMasterLists(const JobTables& tables);
+
+// Each of the fourteen lists.
+std::vector<MasterList*> AllLists(MasterLists& lists);
 
 }  // namespace trevano::stilecraft

@@ -33,7 +33,12 @@ std::vector<std::string> SquareFootTotalLines(const MasterLists& lists, const St
 // is a finite number. Each cabinet's own parts are finite once PROCESS has
 // read and computed it; the job's sums may still overflow (counts added
 // across cabinets, square inches of parts beyond a single's range): PROCESS
-// leaves out the cabinets that make them so.
-bool MasterListIsFinite(const ProcessedJob& job);
+// leaves out the cabinets that make them so (common/KeepListFinite.h).
+class MasterListCheck final : public JobListCheck {
+public:
+    bool operator()(const ProcessedJob& job) const override;
+    std::unique_ptr<ListKeeper> Keeper(const ProcessedJob& job) const override;
+};
+extern const MasterListCheck MasterListIsFinite;
 
 }  // namespace trevano::stilecraft

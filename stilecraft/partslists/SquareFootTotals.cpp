@@ -6,22 +6,58 @@
 #include "MasterPartsList.h"
 #include "common/SquareFeet.h"
 #include "common/TextRules.h"
+#include "common/WatchedRows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace trevano::stilecraft {
 namespace {
 
-// Square inches of one kind: quantity x size x the standard width for
-// stiles and rails, quantity x both sizes for panels and slabs.
-float SquareInches(const MasterList& list, float width, bool ownSecondSize) {
+// What a row of a kind is multiplied by besides its quantity and first
+// size: the kind's standard width (stiles and rails), or the row's own
+// second size (panels and slabs).
+struct Multiplier {
+    float width = 0;
+    bool ownSecondSize = false;
+};
+
+// A row's square inches, single precision step by step.
+float SquareInchesOf(const MasterRow& row, Multiplier by) {
+    const float area = row.Quantity * row.Size1;
+    return area * (by.ownSecondSize ? row.Size2 : by.width);
+}
+
+float SquareInches(const MasterList& list, Multiplier by) {
     float total = 0;
-    for (const MasterRow& row : list.Rows) {
-        const float area = row.Quantity * row.Size1;
-        total = total + area * (ownSecondSize ? row.Size2 : width);
-    }
+    for (const MasterRow& row : list.Rows) total = total + SquareInchesOf(row, by);
     return total;
+}
+
+// One kind that a section totals.
+struct KindTotal {
+    std::string_view kind;
+    const MasterList* list;
+    Multiplier by;
+};
+
+// Stiles, centre stiles, top rails, bottom rails, centre rails and panels
+// when the section is frame and panel; the slab sizes otherwise.
+std::vector<KindTotal> SectionTotals(bool panel, const SectionLists& l, const FrameStandards& f,
+                                     std::string_view slabKind) {
+    if (!panel) return {{slabKind, &l.Slabs, {0, true}}};
+    return {{"STILES", &l.Stiles, {f.StileW}},         {"CENTER STILES", &l.CtrStiles, {f.CtrStileW}},
+            {"TOP RAILS", &l.TopRails, {f.TopRailW}},   {"BOTTOM RAILS", &l.BotRails, {f.BotRailW}},
+            {"CENTER RAILS", &l.CtrRails, {f.CtrRailW}}, {"PANNELS", &l.Panels, {0, true}}};
+}
+
+std::vector<KindTotal> DoorTotals(const MasterLists& m, const StyleFlags& styles, const PanelDoorStandards& s) {
+    return SectionTotals(styles.DoorStyle == kPanelStyle, DoorSection(m), DoorFrame(s), "SLAB DOORS");
+}
+
+std::vector<KindTotal> FrontTotals(const MasterLists& m, const StyleFlags& styles, const PanelDoorStandards& s) {
+    return SectionTotals(styles.FrontStyle == kPanelStyle, FrontSection(m), FrontFrame(s), "SLAB FRONTS");
 }
 
 // One kind that a section totals, and its square inches.
@@ -30,25 +66,10 @@ struct KindSum {
     float squareInches;
 };
 
-// Stiles, centre stiles, top rails, bottom rails, centre rails and panels
-// when the section is frame and panel; the slab sizes otherwise.
-std::vector<KindSum> SectionSums(bool panel, const SectionLists& l, const FrameStandards& f,
-                                 std::string_view slabKind) {
-    if (!panel) return {{slabKind, SquareInches(l.Slabs, 0, true)}};
-    return {{"STILES", SquareInches(l.Stiles, f.StileW, false)},
-            {"CENTER STILES", SquareInches(l.CtrStiles, f.CtrStileW, false)},
-            {"TOP RAILS", SquareInches(l.TopRails, f.TopRailW, false)},
-            {"BOTTOM RAILS", SquareInches(l.BotRails, f.BotRailW, false)},
-            {"CENTER RAILS", SquareInches(l.CtrRails, f.CtrRailW, false)},
-            {"PANNELS", SquareInches(l.Panels, 0, true)}};
-}
-
-std::vector<KindSum> DoorSums(const MasterLists& m, const StyleFlags& styles, const PanelDoorStandards& s) {
-    return SectionSums(styles.DoorStyle == kPanelStyle, DoorSection(m), DoorFrame(s), "SLAB DOORS");
-}
-
-std::vector<KindSum> FrontSums(const MasterLists& m, const StyleFlags& styles, const PanelDoorStandards& s) {
-    return SectionSums(styles.FrontStyle == kPanelStyle, FrontSection(m), FrontFrame(s), "SLAB FRONTS");
+std::vector<KindSum> Sums(const std::vector<KindTotal>& totals) {
+    std::vector<KindSum> sums;
+    for (const KindTotal& total : totals) sums.push_back({total.kind, SquareInches(*total.list, total.by)});
+    return sums;
 }
 
 // "       12    Square Feet for STILES": 6 blanks, the number with its sign
@@ -73,11 +94,11 @@ void AddSectionTotals(std::vector<std::string>& lines, std::string_view title, c
     for (const KindSum& sum : sums) AddTotal(lines, sum);
 }
 
-bool RowsAreFinite(const MasterList& list) {
-    return std::all_of(list.Rows.begin(), list.Rows.end(), [](const MasterRow& row) {
-        return std::isfinite(row.Quantity) && std::isfinite(row.Size1) && std::isfinite(row.Size2);
-    });
+bool RowIsFinite(const MasterRow& row) {
+    return std::isfinite(row.Quantity) && std::isfinite(row.Size1) && std::isfinite(row.Size2);
 }
+
+bool RowsAreFinite(const MasterList& list) { return std::all_of(list.Rows.begin(), list.Rows.end(), RowIsFinite); }
 
 bool SumsAreFinite(const std::vector<KindSum>& sums) {
     return std::all_of(sums.begin(), sums.end(), [](const KindSum& sum) { return std::isfinite(sum.squareInches); });
@@ -89,20 +110,45 @@ std::vector<std::string> SquareFootTotalLines(const MasterLists& m, const StyleF
                                               const PanelDoorStandards& s) {
     std::vector<std::string> lines;
     lines.emplace_back(kTotalsMark);
-    AddSectionTotals(lines, "TOTAL SQUARE FEET OF MATERIAL FOR DOORS", DoorSums(m, styles, s));
+    AddSectionTotals(lines, "TOTAL SQUARE FEET OF MATERIAL FOR DOORS", Sums(DoorTotals(m, styles, s)));
     lines.insert(lines.end(), 2, std::string());
-    AddSectionTotals(lines, "TOTAL SQUARE FEET OF MATERIAL FOR DRAWER FRONTS", FrontSums(m, styles, s));
+    AddSectionTotals(lines, "TOTAL SQUARE FEET OF MATERIAL FOR DRAWER FRONTS", Sums(FrontTotals(m, styles, s)));
     return lines;
 }
 
-bool MasterListIsFinite(const ProcessedJob& job) {
-    const MasterLists m = BuildMasterLists(job.tables);
-    for (const MasterList* list : {&m.MStiles, &m.MCtrStiles, &m.MTopRails, &m.MBotRails, &m.MCtrRails, &m.MPanels,
-                                   &m.MFStiles, &m.MFCtrStiles, &m.MFTopRails, &m.MFBotRails, &m.MFCtrRails,
-                                   &m.MFPanels, &m.MSlabDoors, &m.MSlabFronts})
+const MasterListCheck MasterListIsFinite;
+
+bool MasterListCheck::operator()(const ProcessedJob& job) const {
+    MasterLists m = BuildMasterLists(job.tables);
+    for (const MasterList* list : AllLists(m))
         if (!RowsAreFinite(*list)) return false;
-    return SumsAreFinite(DoorSums(m, job.styles, job.standards)) &&
-           SumsAreFinite(FrontSums(m, job.styles, job.standards));
+    return SumsAreFinite(Sums(DoorTotals(m, job.styles, job.standards))) &&
+           SumsAreFinite(Sums(FrontTotals(m, job.styles, job.standards)));
+}
+
+std::unique_ptr<ListKeeper> MasterListCheck::Keeper(const ProcessedJob& job) const {
+    return std::make_unique<KeeperOf<MasterLists>>(
+        [&job](MasterLists& lists, std::size_t row) { TakeCabinet(lists, job.tables, row); },
+        [&job](MasterLists& lists) {
+            // Every list's rows; the total of each kind a section totals.
+            std::map<const MasterList*, Multiplier> totalled;
+            for (const auto& totals : {DoorTotals(lists, job.styles, job.standards),
+                                       FrontTotals(lists, job.styles, job.standards)})
+                for (const KindTotal& total : totals) totalled[total.list] = total.by;
+            std::vector<std::unique_ptr<WatchedList>> watched;
+            for (MasterList* list : AllLists(lists)) {
+                const auto rowIsFinite = [list](std::size_t r) { return RowIsFinite(list->Rows[r]); };
+                const auto total = totalled.find(list);
+                if (total == totalled.end()) {
+                    watched.push_back(std::make_unique<WatchedRows<MasterList>>(*list, rowIsFinite));
+                    continue;
+                }
+                const Multiplier by = total->second;
+                watched.push_back(std::make_unique<WatchedRows<MasterList>>(
+                    *list, rowIsFinite, [list, by](std::size_t r) { return SquareInchesOf(list->Rows[r], by); }));
+            }
+            return watched;
+        });
 }
 
 }  // namespace trevano::stilecraft

@@ -35,23 +35,29 @@ void LeaveOut(JobTables& t, std::size_t i) {
     t.FrontParts[i] = FrontPartsRow{};
 }
 
-// Keeps the job's lists finite. A job whose lists are finite stays whole.
-// Otherwise the cabinets are taken in list order, one at a time: each one
-// that would make a value of the lists not finite, with the cabinets kept
-// before it, is left out.
+// Keeps the job's lists finite (common/KeepListFinite.h): the cabinets
+// that would break them are left out.
 void KeepListsFinite(ProcessedJob& job, const JobListCheck& listIsFinite) {
-    if (listIsFinite(job)) return;
     JobTables& t = job.tables;
-    const std::vector<bool> read = t.Read;
-    std::fill(t.Read.begin(), t.Read.end(), false);
-    for (std::size_t i = 0; i < t.Rows(); ++i) {
-        if (!read[i]) continue;
-        t.Read[i] = true;
-        if (!listIsFinite(job)) LeaveOut(t, i);
-    }
+    std::vector<std::size_t> read;
+    for (std::size_t i = 0; i < t.Rows(); ++i)
+        if (t.Read[i]) read.push_back(i);
+    for (std::size_t i : RowsLeftOutOfList(job, read, listIsFinite)) LeaveOut(t, i);
 }
 
+// No check: every list taken as finite.
+class NoListCheck final : public JobListCheck {
+public:
+    bool operator()(const ProcessedJob&) const override { return true; }
+    std::unique_ptr<ListKeeper> Keeper(const ProcessedJob&) const override { return nullptr; }
+};
+
 }  // namespace
+
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
+                        const JobOptions& options) {
+    return ProcessJob(entries, standards, options, NoListCheck());
+}
 
 ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
                         const JobOptions& options, const JobListCheck& listIsFinite) {
@@ -64,7 +70,7 @@ ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoor
         if (!ReadEntry(entries[i], t, i)) LeaveOut(t, i);
         else t.Read[i] = true;
     ComputeJobParts(job);
-    if (listIsFinite) KeepListsFinite(job, listIsFinite);
+    KeepListsFinite(job, listIsFinite);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (!t.Read[i]) job.leftOut.push_back(JobEntryPath(entries[i]));
     return job;

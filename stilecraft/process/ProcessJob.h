@@ -15,12 +15,12 @@
 //      appears; then the per-cabinet list.
 
 #include "common/JobFiles.h"
+#include "common/KeepListFinite.h"
 
 #include "JobStyles.h"
 #include "JobTables.h"
 #include "PanelDoorStandards.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,20 +45,23 @@ struct ProcessedJob {
     std::vector<std::string> leftOut;  // the entries (trimmed) not read, in list order
 };
 
-// Whether the lists built from a job show only finite values
-// (MasterListIsFinite of the parts lists).
-using JobListCheck = std::function<bool(const ProcessedJob&)>;
+// Whether the lists built from a job show only finite values, and the
+// keeper that builds them cabinet by cabinet (MasterListIsFinite of the
+// parts lists).
+using JobListCheck = trevano::JobListCheck<ProcessedJob>;
 
 // Each entry is a full path, opened as listed; its ending (".CBE" or
 // ".CDD") is tested without regard to case. An entry with another ending,
 // a file that cannot be read as its record, a damaged one (a used size that
 // is no finite number), a stack of drawers with no remaining drawer, and a
 // cabinet whose parts would not be finite keep an empty row and are named in
-// leftOut, in list order. With listIsFinite, a cabinet that would make a
-// value of the job's lists not finite (a sum over the cabinets kept before
-// it) is left out and named too.
+// leftOut, in list order. With the lists' check, a cabinet that would make
+// a value of the job's lists not finite (a sum over the cabinets kept before
+// it) is left out and named too, by the rule of common/KeepListFinite.h.
 ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
-                        const JobOptions& options, const JobListCheck& listIsFinite = {});
+                        const JobOptions& options);
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
+                        const JobOptions& options, const JobListCheck& listIsFinite);
 
 // The parts loop of ProcessJob: the frame-and-panel parts of every row read,
 // with the job's standards and styles; a row whose parts are not finite is

@@ -3,9 +3,7 @@
 #include "common/CabinetRecord.h"
 
 #include <algorithm>
-#include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace trevano::tallybook {
 namespace {
@@ -58,44 +56,36 @@ void TakeCabinet(BoxPartLists& lists, bool overhead, bool seed, CabinetTypes typ
 
 }  // namespace
 
+BoxOrientation TakeBoxParts(BoxPartLists& lists, const CabStrRow& cabinet, const BoxPartsRow& parts) {
+    const std::string_view o = TrimmedView(cabinet.Orientation);
+    const BoxOrientation orientation = o == "B" ? BoxOrientation::Base
+                                       : o == "O" ? BoxOrientation::Overhead
+                                                  : BoxOrientation::Other;
+    if (orientation == BoxOrientation::Other) return orientation;
+    const bool overhead = orientation == BoxOrientation::Overhead;
+    // A seeded orientation has row 0 in every list of its own.
+    const bool seed = lists.lists[overhead ? kFirstOverheadKind : 0].size() == 0;
+    const std::string_view type = TrimmedView(cabinet.CabinetType);
+    TakeCabinet(lists, overhead, seed, {type == "B2D2D", type == "OHM"}, parts);
+    return orientation;
+}
+
 BoxPartLists CollectBoxParts(JobTables& tables) {
     BoxPartLists lists;
     tables.BaseFlag = tables.OverheadFlag = tables.BaseCount = tables.OverheadCount = 0;
     const std::size_t rows = std::min(tables.CabStr.size(), tables.BoxParts.size());
-    // Each row's trimmed orientation and the types the conditions ask for.
-    enum class Orientation { Base, Overhead, Other };
-    std::vector<Orientation> orientation(rows);
-    std::vector<CabinetTypes> types(rows);
     for (std::size_t c = 0; c < rows; ++c) {
-        const std::string_view o = TrimmedView(tables.CabStr[c].Orientation);
-        orientation[c] = o == "B" ? Orientation::Base : o == "O" ? Orientation::Overhead : Orientation::Other;
-        const std::string_view type = TrimmedView(tables.CabStr[c].CabinetType);
-        types[c] = {type == "B2D2D", type == "OHM"};
-    }
-    std::optional<std::size_t> baseSeed;
-    std::optional<std::size_t> overheadSeed;
-    // Seeding: the first cabinet of each orientation.
-    for (std::size_t c = 0; c < rows; ++c) {
-        if (orientation[c] == Orientation::Base && tables.BaseFlag != 1) {
-            TakeCabinet(lists, false, true, types[c], tables.BoxParts[c]);
-            baseSeed = c;
-            tables.BaseCount = 1;
+        switch (TakeBoxParts(lists, tables.CabStr[c], tables.BoxParts[c])) {
+        case BoxOrientation::Base:
             tables.BaseFlag = 1;
-        } else if (orientation[c] == Orientation::Overhead && tables.OverheadFlag != 1) {
-            TakeCabinet(lists, true, true, types[c], tables.BoxParts[c]);
-            overheadSeed = c;
-            tables.OverheadFlag = 1;
-            tables.OverheadCount = 1;
-        }
-    }
-    // Merging: every other cabinet of the two orientations.
-    for (std::size_t c = 0; c < rows; ++c) {
-        if (orientation[c] == Orientation::Base && c != baseSeed) {
-            TakeCabinet(lists, false, false, types[c], tables.BoxParts[c]);
             ++tables.BaseCount;
-        } else if (orientation[c] == Orientation::Overhead && c != overheadSeed) {
-            TakeCabinet(lists, true, false, types[c], tables.BoxParts[c]);
+            break;
+        case BoxOrientation::Overhead:
+            tables.OverheadFlag = 1;
             ++tables.OverheadCount;
+            break;
+        case BoxOrientation::Other:
+            break;
         }
     }
     return lists;

@@ -18,11 +18,17 @@ struct BoxPartLists {
     DecimalTextRows baseShelves;
 };
 
-// Also zeroes and sets tables.BaseFlag, BaseCount, OverheadFlag and
-// OverheadCount: a flag is 1 once its orientation has seeded its lists, a
-// count the number of cabinets of that orientation taken in. Orientations
-// are "B" (stacks of drawers included) and "O", trimmed; any other row is
-// taken into no list.
+// Takes one cabinet into the lists: the first cabinet of an orientation
+// seeds row 0 of every list of that orientation, a later one is merged.
+// Orientations are "B" (stacks of drawers included) and "O", trimmed; a
+// cabinet of any other is taken into no list. Gives the orientation taken.
+enum class BoxOrientation { Base, Overhead, Other };
+BoxOrientation TakeBoxParts(BoxPartLists& lists, const CabStrRow& cabinet, const BoxPartsRow& parts);
+
+// Every cabinet of the tables taken in list order. Also zeroes and sets
+// tables.BaseFlag, BaseCount, OverheadFlag and OverheadCount: a flag is 1
+// once its orientation has seeded its lists, a count the number of cabinets
+// of that orientation taken in.
 BoxPartLists CollectBoxParts(JobTables& tables);
 
 }  // namespace trevano::tallybook

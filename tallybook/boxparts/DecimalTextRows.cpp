@@ -37,6 +37,12 @@ std::string DoubleText(double value) {
 
 }  // namespace
 
+double SquareInches(const DecimalTextRows& rows) {
+    double sum = 0;
+    for (const std::array<double, 3>& values : rows.values()) sum += SquareInchesOf(values);
+    return sum;
+}
+
 double DecimalCellValue(const std::string& text) { return ReadCell<double>(text); }
 float DecimalCellSingle(const std::string& text) { return ReadCell<float>(text); }
 
@@ -66,8 +72,21 @@ void DecimalTextRows::Enter(float quantity, float first, float second) {
         return;
     }
     const auto r = static_cast<std::size_t>(match);
+    changes_.Raising(r, {rows_[r][0], values_[r][0]});
     rows_[r][0] = DoubleText(values_[r][0] + static_cast<double>(quantity));
     values_[r][0] = DecimalCellValue(rows_[r][0]);
+}
+
+void DecimalTextRows::UndoChanges() {
+    changes_.TakeBack([this](std::size_t row, const std::pair<std::string, double>& before) {
+        rows_[row][0] = before.first;
+        values_[row][0] = before.second;
+    });
+    for (std::size_t row = changes_.rowsBefore(); row < rows_.size(); ++row)
+        index_.Forget({DecimalCellSingle(rows_[row][1]), DecimalCellSingle(rows_[row][2])}, row);
+    rows_.resize(changes_.rowsBefore());
+    values_.resize(changes_.rowsBefore());
+    changes_.Stop();
 }
 
 }  // namespace trevano::tallybook

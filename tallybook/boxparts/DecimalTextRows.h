@@ -6,12 +6,14 @@
 // does not read back to itself, so it never matches a row: each cabinet with
 // such a shelf adds a row of its own.
 
+#include "common/RowChanges.h"
 #include "tallybook/process/SizeRows.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace trevano::tallybook {
@@ -32,6 +34,15 @@ public:
     // beside the texts so they are read once.
     const std::vector<std::array<double, 3>>& values() const { return values_; }
 
+    // Taking back one cabinet, as SizeRows does (SizeRows.h).
+    void StartChanges() { changes_.Start(rows_.size()); }
+    void KeepChanges() { changes_.Stop(); }
+    void UndoChanges();
+    template <typename Visit>
+    void ForEachChangedRow(Visit visit) const {
+        changes_.ForEachChangedRow(rows_.size(), visit);
+    }
+
 private:
     // A single's decimal text and what it reads back as, found once per
     // value: a job repeats its shelf sizes and counts.
@@ -48,7 +59,14 @@ private:
     // The two size texts of each row read back as singles: they never
     // change once written.
     FirstRowIndex<2> index_;
+    // A raised row's count text and value before.
+    RowChanges<std::pair<std::string, double>> changes_;
 };
+
+// A row's square inches: its three values multiplied in double precision.
+inline double SquareInchesOf(const std::array<double, 3>& values) { return values[0] * values[1] * values[2]; }
+// The rows' square inches summed in row order in double precision.
+double SquareInches(const DecimalTextRows& rows);
 
 // A cell read back: as a double (sizes for the text, the row test and the
 // totals) or as a single (the merge comparison). A text that is no number

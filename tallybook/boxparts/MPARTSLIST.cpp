@@ -1,8 +1,10 @@
 #include "tallybook/boxparts/MPARTSLIST.h"
 
 #include "common/SquareFeet.h"
+#include "common/WatchedRows.h"
 #include "tallybook/boxparts/BoxPartLists.h"
 #include "tallybook/process/MasterListText.h"
+#include "tallybook/process/WatchSizeRows.h"
 
 namespace trevano::tallybook {
 namespace {
@@ -33,21 +35,14 @@ void AddKindLines(std::vector<std::string>& lines, const BoxPartLists& lists, st
     }
 }
 
-// The base Shelves kind's square inches: its decimal texts summed in double
-// precision.
-double BaseShelvesSquareInches(const BoxPartLists& lists) {
-    double sum = 0;
-    for (const RowValues& row : ValuesOf(lists, kBaseShelvesKind)) sum += row.quantity * row.first * row.second;
-    return sum;
-}
-
 void AddKindTotal(std::vector<std::string>& lines, const BoxPartLists& lists, std::size_t k) {
     const BoxPartKind& kind = kBoxPartKinds[k];
     if (k != kBaseShelvesKind) {
         AddSquareFeetLine(lines, lists.lists[k].rows(), kind.rounding, kind.label);
         return;
     }
-    const double total = SquareFeetTotal(BaseShelvesSquareInches(lists));
+    // Its decimal texts summed in double precision.
+    const double total = SquareFeetTotal(SquareInches(lists.baseShelves));
     if (total > 0) lines.push_back(TotalLine(total, kind.label));
 }
 
@@ -89,16 +84,43 @@ std::vector<std::string> MPARTSLIST(JobTables& tables) {
     return lines;
 }
 
-bool BoxPartsListIsFinite(const JobTables& tables) {
+namespace {
+
+bool ShelfValuesAreFinite(const std::array<double, 3>& values) {
+    return std::isfinite(values[0]) && std::isfinite(values[1]) && std::isfinite(values[2]);
+}
+
+}  // namespace
+
+const BoxPartsListCheck BoxPartsListIsFinite;
+
+bool BoxPartsListCheck::operator()(const JobTables& tables) const {
     JobTables counted = tables;  // the collection counts the cabinets into the tables
     const BoxPartLists lists = CollectBoxParts(counted);
     for (std::size_t k = 0; k < kBoxPartKindCount; ++k) {
         if (k != kBaseShelvesKind && !SquareFeetAreFinite(lists.lists[k].rows(), kBoxPartKinds[k].rounding))
             return false;
     }
-    for (const RowValues& row : ValuesOf(lists, kBaseShelvesKind))
-        if (!std::isfinite(row.quantity) || !std::isfinite(row.first) || !std::isfinite(row.second)) return false;
-    return std::isfinite(BaseShelvesSquareInches(lists));
+    for (const std::array<double, 3>& values : lists.baseShelves.values())
+        if (!ShelfValuesAreFinite(values)) return false;
+    return std::isfinite(SquareInches(lists.baseShelves));
+}
+
+std::unique_ptr<ListKeeper> BoxPartsListCheck::Keeper(const JobTables& tables) const {
+    return std::make_unique<KeeperOf<BoxPartLists>>(
+        [&tables](BoxPartLists& lists, std::size_t row) { TakeBoxParts(lists, tables.CabStr[row], tables.BoxParts[row]); },
+        [](BoxPartLists& lists) {
+            std::vector<std::unique_ptr<WatchedList>> watched;
+            for (std::size_t k = 0; k < kBoxPartKindCount; ++k)
+                if (k != kBaseShelvesKind) watched.push_back(WatchSquareInches(lists.lists[k], kBoxPartKinds[k].rounding));
+            // The base Shelves: their values read back as doubles, their
+            // square inches summed in double precision.
+            const DecimalTextRows& shelves = lists.baseShelves;
+            watched.push_back(std::make_unique<WatchedRows<DecimalTextRows, double>>(
+                lists.baseShelves, [&shelves](std::size_t r) { return ShelfValuesAreFinite(shelves.values()[r]); },
+                [&shelves](std::size_t r) { return SquareInchesOf(shelves.values()[r]); }));
+            return watched;
+        });
 }
 
 }  // namespace trevano::tallybook

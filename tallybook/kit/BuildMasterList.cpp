@@ -18,16 +18,16 @@ std::vector<std::string> BuildMasterList(ListKind kind, JobTables& tables) {
     return {};
 }
 
-bool MasterListIsFinite(ListKind kind, const JobTables& tables) {
+const JobListCheck& MasterListCheck(ListKind kind) {
     switch (kind) {
     case ListKind::BoxParts:
-        return BoxPartsListIsFinite(tables);
+        return BoxPartsListIsFinite;
     case ListKind::DrawerBoxes:
-        return DrawerBoxListIsFinite(tables);
+        return DrawerBoxListIsFinite;
     case ListKind::DoorsFronts:
-        return DoorsFrontsListIsFinite(tables);
+        return DoorsFrontsListIsFinite;
     }
-    return true;
+    return BoxPartsListIsFinite;
 }
 
 }  // namespace trevano::tallybook

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "tallybook/process/JobTables.h"
+#include "tallybook/process/ProcessJob.h"
 
 namespace trevano::tallybook {
 
 std::vector<std::string> BuildMasterList(ListKind kind, JobTables& tables);
 
-// Whether the list of the kind, built from the tables, shows only finite
-// quantities, sizes and square feet: the check PRODUCE CUTLIST hands
-// ProcessJob, which leaves out the cabinets that would break it.
-bool MasterListIsFinite(ListKind kind, const JobTables& tables);
+// The check of the kind's list (whether it shows only finite quantities,
+// sizes and square feet) that PRODUCE CUTLIST hands ProcessJob, which
+// leaves out the cabinets that would break it.
+const JobListCheck& MasterListCheck(ListKind kind);
 
 }  // namespace trevano::tallybook

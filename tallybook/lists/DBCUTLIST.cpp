@@ -2,6 +2,7 @@
 
 #include "tallybook/lists/DrawerBoxLists.h"
 #include "tallybook/process/MasterListText.h"
+#include "tallybook/process/WatchSizeRows.h"
 
 namespace trevano::tallybook {
 namespace {
@@ -52,11 +53,27 @@ std::vector<std::string> DBCUTLIST(const JobTables& tables) {
     return lines;
 }
 
-bool DrawerBoxListIsFinite(const JobTables& tables) {
+const DrawerBoxListCheck DrawerBoxListIsFinite;
+
+bool DrawerBoxListCheck::operator()(const JobTables& tables) const {
     const DrawerBoxLists lists = CollectDrawerBoxes(tables);
     return RowsAreFinite(lists.DrawerBoxRows.rows()) && SquareFeetAreFinite(lists.DrawerSideRows.rows(), kRounding) &&
            SquareFeetAreFinite(lists.DrawerEndRows.rows(), kRounding) &&
            SquareFeetAreFinite(lists.DrawerBottomRows.rows(), kRounding);
+}
+
+std::unique_ptr<ListKeeper> DrawerBoxListCheck::Keeper(const JobTables& tables) const {
+    return std::make_unique<KeeperOf<DrawerBoxLists>>(
+        [&tables](DrawerBoxLists& lists, std::size_t row) {
+            TakeDrawerBoxes(lists, tables.CabStr[row], tables.DrawerBoxes[row]);
+        },
+        [](DrawerBoxLists& lists) {
+            std::vector<std::unique_ptr<WatchedList>> watched;
+            watched.push_back(WatchRows(lists.DrawerBoxRows));
+            for (SizeRows<2>* rows : {&lists.DrawerSideRows, &lists.DrawerEndRows, &lists.DrawerBottomRows})
+                watched.push_back(WatchSquareInches(*rows, kRounding));
+            return watched;
+        });
 }
 
 }  // namespace trevano::tallybook

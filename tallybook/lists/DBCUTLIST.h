@@ -3,6 +3,7 @@
 // job with the square-foot totals of sides, ends and bottoms.
 
 #include "tallybook/process/JobTables.h"
+#include "tallybook/process/ProcessJob.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,13 @@ namespace trevano::tallybook {
 // CabStr and DrawerBoxes; the four counters are not used.
 std::vector<std::string> DBCUTLIST(const JobTables& tables);
 
-// Whether every quantity, size and square-foot sum of the list is finite.
-bool DrawerBoxListIsFinite(const JobTables& tables);
+// Whether every quantity, size and square-foot sum of the list is finite:
+// the check PRODUCE CUTLIST hands ProcessJob for this kind of list.
+class DrawerBoxListCheck final : public JobListCheck {
+public:
+    bool operator()(const JobTables& tables) const override;
+    std::unique_ptr<ListKeeper> Keeper(const JobTables& tables) const override;
+};
+extern const DrawerBoxListCheck DrawerBoxListIsFinite;
 
 }  // namespace trevano::tallybook

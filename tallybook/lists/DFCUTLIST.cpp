@@ -1,6 +1,7 @@
 #include "tallybook/lists/DFCUTLIST.h"
 
 #include "tallybook/process/MasterListText.h"
+#include "tallybook/process/WatchSizeRows.h"
 
 #include <algorithm>
 
@@ -29,37 +30,39 @@ void Count(JobTables& tables, const DoorsFrontsRow& r) {
 
 }  // namespace
 
+void TakeDoorsFronts(DoorLists& lists, const DoorsFrontsRow& row) {
+    // The first row seeds: the base doors always have their row 0 then.
+    if (lists.BaseDoors.size() == 0) {
+        const Entry door = BaseDoorOf(row);
+        lists.BaseDoors.Add(door.quantity, door.sizes);
+        const Entry overhead = OverheadDoorOf(row);
+        lists.OverheadDoors.Add(overhead.quantity, overhead.sizes);
+        const Entry front = FrontOf(row, 1);
+        lists.DrawerFronts.Add(front.quantity, front.sizes);
+        // The first cabinet's further front groups take rows of their own.
+        for (std::size_t group = 2; group <= 3; ++group) {
+            const Entry e = FrontOf(row, group);
+            if (e.quantity > 0) lists.DrawerFronts.Add(e.quantity, e.sizes);
+        }
+        return;
+    }
+    const Entry d = BaseDoorOf(row);
+    lists.BaseDoors.Enter(d.quantity, d.sizes);
+    const Entry o = OverheadDoorOf(row);
+    lists.OverheadDoors.Enter(o.quantity, o.sizes);
+    for (std::size_t group = 1; group <= 3; ++group) {
+        const Entry e = FrontOf(row, group);
+        lists.DrawerFronts.Enter(e.quantity, e.sizes);
+    }
+}
+
 DoorLists CollectDoorsFronts(JobTables& tables) {
     DoorLists lists;
     tables.BaseCount = 0;
     tables.OverheadCount = 0;
-    const std::vector<DoorsFrontsRow>& rows = tables.DoorsFronts;
-    if (rows.empty()) return lists;  // every listed file was left out
-
-    const DoorsFrontsRow& first = rows[0];
-    Count(tables, first);
-    const Entry door = BaseDoorOf(first);
-    lists.BaseDoors.Add(door.quantity, door.sizes);
-    const Entry overhead = OverheadDoorOf(first);
-    lists.OverheadDoors.Add(overhead.quantity, overhead.sizes);
-    const Entry front = FrontOf(first, 1);
-    lists.DrawerFronts.Add(front.quantity, front.sizes);
-    // The first cabinet's further front groups take rows of their own.
-    for (std::size_t group = 2; group <= 3; ++group) {
-        const Entry e = FrontOf(first, group);
-        if (e.quantity > 0) lists.DrawerFronts.Add(e.quantity, e.sizes);
-    }
-
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        Count(tables, rows[r]);
-        const Entry d = BaseDoorOf(rows[r]);
-        lists.BaseDoors.Enter(d.quantity, d.sizes);
-        const Entry o = OverheadDoorOf(rows[r]);
-        lists.OverheadDoors.Enter(o.quantity, o.sizes);
-        for (std::size_t group = 1; group <= 3; ++group) {
-            const Entry e = FrontOf(rows[r], group);
-            lists.DrawerFronts.Enter(e.quantity, e.sizes);
-        }
+    for (const DoorsFrontsRow& row : tables.DoorsFronts) {
+        Count(tables, row);
+        TakeDoorsFronts(lists, row);
     }
     return lists;
 }
@@ -103,12 +106,26 @@ std::vector<std::string> DFCUTLIST(JobTables& tables) {
     return lines;
 }
 
-bool DoorsFrontsListIsFinite(const JobTables& tables) {
+const DoorsFrontsListCheck DoorsFrontsListIsFinite;
+
+bool DoorsFrontsListCheck::operator()(const JobTables& tables) const {
     JobTables counted = tables;  // the collection counts the cabinets into the tables
     const DoorLists lists = CollectDoorsFronts(counted);
     return SquareFeetAreFinite(lists.BaseDoors.rows(), kDoorRounding) &&
            SquareFeetAreFinite(lists.OverheadDoors.rows(), kDoorRounding) &&
            SquareFeetAreFinite(lists.DrawerFronts.rows(), kFrontRounding);
+}
+
+std::unique_ptr<ListKeeper> DoorsFrontsListCheck::Keeper(const JobTables& tables) const {
+    return std::make_unique<KeeperOf<DoorLists>>(
+        [&tables](DoorLists& lists, std::size_t row) { TakeDoorsFronts(lists, tables.DoorsFronts[row]); },
+        [](DoorLists& lists) {
+            std::vector<std::unique_ptr<WatchedList>> watched;
+            watched.push_back(WatchSquareInches(lists.BaseDoors, kDoorRounding));
+            watched.push_back(WatchSquareInches(lists.OverheadDoors, kDoorRounding));
+            watched.push_back(WatchSquareInches(lists.DrawerFronts, kFrontRounding));
+            return watched;
+        });
 }
 
 }  // namespace trevano::tallybook

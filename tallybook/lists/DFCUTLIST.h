@@ -3,6 +3,7 @@
 // and overhead doors of the job, with their square-foot totals.
 
 #include "tallybook/process/JobTables.h"
+#include "tallybook/process/ProcessJob.h"
 #include "tallybook/process/SizeRows.h"
 
 #include <string>
@@ -16,17 +17,27 @@ struct DoorLists {
     SizeRows<2> OverheadDoors; // quantity; width, height
 };
 
-// The first cabinet row seeds each list with a row of its own (its quantity
-// may be 0) and its further front groups without comparing; every later row
-// is merged. Also counts the base and overhead rows afresh into
-// tables.BaseCount and tables.OverheadCount (by DoorsFronts.OrientationMark).
+// Takes one cabinet row into the lists: the first seeds each list with a
+// row of its own (its quantity may be 0) and its further front groups
+// without comparing; every later row is merged.
+void TakeDoorsFronts(DoorLists& lists, const DoorsFrontsRow& row);
+
+// Every cabinet row taken in list order. Also counts the base and overhead
+// rows afresh into tables.BaseCount and tables.OverheadCount (by
+// DoorsFronts.OrientationMark).
 DoorLists CollectDoorsFronts(JobTables& tables);
 
 // The lines of the list, in order, for the master cut list screen; sets the
 // two counts as CollectDoorsFronts does.
 std::vector<std::string> DFCUTLIST(JobTables& tables);
 
-// Whether every quantity, size and square-foot sum of the list is finite.
-bool DoorsFrontsListIsFinite(const JobTables& tables);
+// Whether every quantity, size and square-foot sum of the list is finite:
+// the check PRODUCE CUTLIST hands ProcessJob for this kind of list.
+class DoorsFrontsListCheck final : public JobListCheck {
+public:
+    bool operator()(const JobTables& tables) const override;
+    std::unique_ptr<ListKeeper> Keeper(const JobTables& tables) const override;
+};
+extern const DoorsFrontsListCheck DoorsFrontsListIsFinite;
 
 }  // namespace trevano::tallybook

@@ -36,9 +36,9 @@ bool IsBase(const CabStrRow& row) { return TrimmedView(row.Orientation) == "B"; 
 // The seed cabinet's group g: added to row `into` when given, else a new row.
 void SeedGroup(DrawerBoxLists& lists, const CabinetDrawers& d, const Group& g, std::optional<std::size_t> into) {
     if (into) {
-        lists.DrawerBoxRows.quantity(*into) += g.count;
-        lists.DrawerSideRows.quantity(*into) += 2 * g.count;
-        lists.DrawerEndRows.quantity(*into) += 2 * g.count;
+        lists.DrawerBoxRows.AddTo(*into, g.count);
+        lists.DrawerSideRows.AddTo(*into, 2 * g.count);
+        lists.DrawerEndRows.AddTo(*into, 2 * g.count);
         return;
     }
     lists.DrawerBoxRows.Add(g.count, {g.sideHeight, d.boxWidth, d.sideLength});
@@ -77,17 +77,17 @@ void Merge(DrawerBoxLists& lists, const CabinetDrawers& d) {
 
 }  // namespace
 
+void TakeDrawerBoxes(DrawerBoxLists& lists, const CabStrRow& cabinet, const DrawerBoxesRow& boxes) {
+    if (!IsBase(cabinet)) return;
+    // Seeding always gives the bottoms their row 0.
+    if (lists.DrawerBottomRows.size() == 0) Seed(lists, DrawersOf(boxes));
+    else Merge(lists, DrawersOf(boxes));
+}
+
 DrawerBoxLists CollectDrawerBoxes(const JobTables& tables) {
     DrawerBoxLists lists;
     const std::size_t rows = std::min(tables.CabStr.size(), tables.DrawerBoxes.size());
-    std::optional<std::size_t> seed;
-    for (std::size_t c = 0; c < rows && !seed; ++c) {
-        if (!IsBase(tables.CabStr[c])) continue;
-        Seed(lists, DrawersOf(tables.DrawerBoxes[c]));
-        seed = c;
-    }
-    for (std::size_t c = 0; c < rows; ++c)
-        if (IsBase(tables.CabStr[c]) && c != seed) Merge(lists, DrawersOf(tables.DrawerBoxes[c]));
+    for (std::size_t c = 0; c < rows; ++c) TakeDrawerBoxes(lists, tables.CabStr[c], tables.DrawerBoxes[c]);
     return lists;
 }
 

@@ -14,10 +14,14 @@ struct DrawerBoxLists {
     SizeRows<2> DrawerBottomRows;  // quantity all boxes of a cabinet; bottom width, bottom length
 };
 
-// The first base cabinet seeds the lists with its own groups (the top group
-// always, the middle and bottom groups when they have boxes, joined to a
-// group of the same side height); every later base cabinet is merged, ten
-// entries each, groups of 0 boxes included. Other orientations pass.
+// Takes one cabinet into the lists: the first base cabinet seeds them with
+// its own groups (the top group always, the middle and bottom groups when
+// they have boxes, joined to a group of the same side height); every later
+// base cabinet is merged, ten entries each, groups of 0 boxes included.
+// Other orientations pass.
+void TakeDrawerBoxes(DrawerBoxLists& lists, const CabStrRow& cabinet, const DrawerBoxesRow& boxes);
+
+// Every cabinet of the tables taken in list order.
 DrawerBoxLists CollectDrawerBoxes(const JobTables& tables);
 
 }  // namespace trevano::tallybook

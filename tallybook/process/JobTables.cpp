@@ -16,4 +16,19 @@ std::size_t AddJobRow(JobTables& tables) {
     return tables.CabStr.size() - 1;
 }
 
+void CopyRow(const JobTables& from, std::size_t row, JobTables& to) {
+    const std::size_t r = AddJobRow(to);
+    to.CabStr[r] = from.CabStr[row];
+    to.BoxParts[r] = from.BoxParts[row];
+    to.DrawerBoxes[r] = from.DrawerBoxes[row];
+    to.DoorsFronts[r] = from.DoorsFronts[row];
+}
+
+void RemoveLastRow(JobTables& t) {
+    t.CabStr.pop_back();
+    t.BoxParts.pop_back();
+    t.DrawerBoxes.pop_back();
+    t.DoorsFronts.pop_back();
+}
+
 }  // namespace trevano::tallybook

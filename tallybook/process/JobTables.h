@@ -128,5 +128,9 @@ JobTables MakeJobTables(std::size_t rows);
 
 // One more row of every table, empty; its index.
 std::size_t AddJobRow(JobTables& tables);
+// One more row of every table, a copy of row `row` of `from`.
+void CopyRow(const JobTables& from, std::size_t row, JobTables& to);
+// The last row of every table taken away.
+void RemoveLastRow(JobTables& tables);
 
 }  // namespace trevano::tallybook

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 namespace trevano::tallybook {
 
@@ -47,39 +48,40 @@ const std::vector<CabinetSingleField>& FieldsUsed() {
     return fields;
 }
 
-void RemoveLastRow(JobTables& t) {
-    t.CabStr.pop_back();
-    t.BoxParts.pop_back();
-    t.DrawerBoxes.pop_back();
-    t.DoorsFronts.pop_back();
-}
-
-void CopyRow(const JobTables& from, std::size_t row, JobTables& to) {
-    const std::size_t r = AddJobRow(to);
-    to.CabStr[r] = from.CabStr[row];
-    to.BoxParts[r] = from.BoxParts[row];
-    to.DrawerBoxes[r] = from.DrawerBoxes[row];
-    to.DoorsFronts[r] = from.DoorsFronts[row];
-}
-
-// Keeps the list finite. A job whose list is finite stays whole. Otherwise
-// the rows are taken in list order, one at a time: each one that would make
-// a value of the list not finite, with the rows kept before it, is left out
-// (kept false for its entry).
+// Keeps the list finite (common/KeepListFinite.h): the rows that would
+// break it are left out (kept false for their entries) and the tables hold
+// the others.
 void KeepListFinite(JobTables& tables, const std::vector<std::size_t>& rowEntry, std::vector<bool>& kept,
                     const JobListCheck& listIsFinite) {
-    if (listIsFinite(tables)) return;
+    std::vector<std::size_t> rows(tables.rowCount());
+    std::iota(rows.begin(), rows.end(), std::size_t{0});
+    const std::vector<std::size_t> leftOut = RowsLeftOutOfList(tables, rows, listIsFinite);
+    if (leftOut.empty()) return;
     const JobTables all = std::move(tables);
     tables = MakeJobTables(0);
+    auto next = leftOut.begin();
     for (std::size_t row = 0; row < all.rowCount(); ++row) {
-        CopyRow(all, row, tables);
-        if (listIsFinite(tables)) continue;
-        RemoveLastRow(tables);
-        kept[rowEntry[row]] = false;
+        if (next != leftOut.end() && *next == row) {
+            kept[rowEntry[row]] = false;
+            ++next;
+        } else {
+            CopyRow(all, row, tables);
+        }
     }
 }
 
+// No check: every list taken as finite.
+class NoListCheck final : public JobListCheck {
+public:
+    bool operator()(const JobTables&) const override { return true; }
+    std::unique_ptr<ListKeeper> Keeper(const JobTables&) const override { return nullptr; }
+};
+
 }  // namespace
+
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind) {
+    return ProcessJob(entries, kind, NoListCheck());
+}
 
 ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind, const JobListCheck& listIsFinite) {
     ProcessedJob job;
@@ -115,7 +117,7 @@ ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind, 
         kept[cabinetEntry[c]] = true;
         rowEntry.push_back(cabinetEntry[c]);
     }
-    if (listIsFinite) KeepListFinite(job.tables, rowEntry, kept, listIsFinite);
+    KeepListFinite(job.tables, rowEntry, kept, listIsFinite);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (!kept[i]) job.leftOut.push_back(JobEntryPath(entries[i]));
     return job;

@@ -6,9 +6,8 @@
 //   1. ProcessRefusal(entries, kind): when it names a message, show it with
 //      kEmptyJobTitle ("DATA ERROR"), put the focus on the list and stop;
 //   2. stamp the date and the job name on the master cut list screen;
-//   3. ProcessJob(entries, kind, check), check telling whether the kind's
-//      list of the tables is finite (kit/BuildMasterList's
-//      MasterListIsFinite);
+//   3. ProcessJob(entries, kind, check), check the kind's list check
+//      (kit/BuildMasterList's MasterListCheck);
 //   4. the builder of the kind on job.tables: MPARTSLIST (box parts),
 //      DBCUTLIST (drawer boxes) or DFCUTLIST (doors and fronts);
 //   5. when job.leftOut is not empty, UnreadableFilesMessage(job.leftOut)
@@ -16,10 +15,10 @@
 //      appears; then the list.
 
 #include "common/CabinetRecord.h"
+#include "common/KeepListFinite.h"
 #include "common/PartSizes.h"
 #include "tallybook/process/JobTables.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +40,11 @@ struct ProcessedJob {
     std::vector<std::string> leftOut;  // the entries (trimmed) not read, in list order
 };
 
-// Whether the list built from the tables shows only finite values.
-using JobListCheck = std::function<bool(const JobTables&)>;
+// Whether the list of one kind built from the tables shows only finite
+// values, and the keeper that builds it cabinet by cabinet
+// (common/KeepListFinite.h): each builder's own (BoxPartsListIsFinite,
+// DrawerBoxListIsFinite, DoorsFrontsListIsFinite).
+using JobListCheck = trevano::JobListCheck<JobTables>;
 
 // Every entry is a full path, opened as listed (trimmed of blanks, case
 // kept); only its ending ".CBE" is tested without regard to case, and no
@@ -53,11 +55,11 @@ using JobListCheck = std::function<bool(const JobTables&)>;
 // finite singles are left out of the tables and named in leftOut, in list
 // order. Each cabinet read is computed afresh (its orientation and type
 // choose the computation) and spread into the tables the kind reads. With
-// listIsFinite, a cabinet that would make a value of the list not finite
-// (a square-foot sum over the cabinets kept before it) is left out and
-// named too.
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind,
-                        const JobListCheck& listIsFinite = {});
+// the list's check, a cabinet that would make a value of the list not
+// finite (a square-foot sum over the cabinets kept before it) is left out
+// and named too, by the rule of common/KeepListFinite.h.
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind);
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind, const JobListCheck& listIsFinite);
 
 // The computation of one cabinet as the job runs it, on a cleared work
 // area: OHComputations when the orientation is not "B" (a blank one too),

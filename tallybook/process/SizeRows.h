@@ -8,11 +8,14 @@
 // no fixed number of rows: a job with more distinct sizes than the old 100
 // simply has more rows.
 
+#include "common/RowChanges.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace trevano::tallybook {
@@ -37,7 +40,7 @@ public:
         for (std::size_t i = Hash(key) & mask();; i = (i + 1) & mask()) {
             const Slot& slot = slots_[i];
             if (slot.rowPlusOne == 0) return -1;
-            if (Same(slot.key, key)) return static_cast<std::ptrdiff_t>(slot.rowPlusOne - 1);
+            if (slot.rowPlusOne != kGone && Same(slot.key, key)) return static_cast<std::ptrdiff_t>(slot.rowPlusOne - 1);
         }
     }
     // Row row has these sizes; an earlier row of the same sizes stays first.
@@ -47,13 +50,29 @@ public:
         if ((used_ + 1) * 2 > slots_.size()) Grow();
         Insert(key, row + 1);
     }
+    // Row row, which had these sizes, is gone: when it was their first row,
+    // no row is first for them now.
+    void Forget(const std::array<float, N>& sizes, std::size_t row) {
+        Key key;
+        if (slots_.empty() || !KeyOf(sizes, key)) return;
+        for (std::size_t i = Hash(key) & mask();; i = (i + 1) & mask()) {
+            Slot& slot = slots_[i];
+            if (slot.rowPlusOne == 0) return;
+            if (slot.rowPlusOne == row + 1) {
+                // Left in place, so that the rows found past it still are.
+                slot.rowPlusOne = kGone;
+                return;
+            }
+        }
+    }
 
 private:
     using Key = std::array<std::uint32_t, N>;
     struct Slot {
         Key key{};
-        std::size_t rowPlusOne = 0;  // 0: an empty slot
+        std::size_t rowPlusOne = 0;  // 0: an empty slot; kGone: a forgotten row
     };
+    static constexpr std::size_t kGone = std::numeric_limits<std::size_t>::max();
 
     static bool KeyOf(const std::array<float, N>& sizes, Key& key) {
         for (std::size_t i = 0; i < N; ++i) {
@@ -84,7 +103,7 @@ private:
                 ++used_;
                 return;
             }
-            if (Same(slot.key, key)) return;  // the first row keeps its place
+            if (slot.rowPlusOne != kGone && Same(slot.key, key)) return;  // the first row keeps its place
         }
     }
     void Grow() {
@@ -94,11 +113,11 @@ private:
         shift_ = 64 - std::countr_zero(slots_.size());
         used_ = 0;
         for (const Slot& slot : old)
-            if (slot.rowPlusOne != 0) Insert(slot.key, slot.rowPlusOne);
+            if (slot.rowPlusOne != 0 && slot.rowPlusOne != kGone) Insert(slot.key, slot.rowPlusOne);
     }
 
     std::vector<Slot> slots_;  // open addressing, a power of two in size
-    std::size_t used_ = 0;
+    std::size_t used_ = 0;     // forgotten rows included, until the table grows
     int shift_ = 63;           // 64 less the bits of the table's size
 };
 
@@ -115,19 +134,40 @@ public:
     // Merged by the rule above.
     void Enter(float quantity, const std::array<float, N>& sizes) {
         const std::ptrdiff_t row = index_.Find(sizes);
-        if (row >= 0) rows_[static_cast<std::size_t>(row)].quantity += quantity;
+        if (row >= 0) AddTo(static_cast<std::size_t>(row), quantity);
         else Add(quantity, sizes);
+    }
+    // Adds to the quantity of a row, for the seeding rules that add to a row
+    // of their own choosing.
+    void AddTo(std::size_t row, float quantity) {
+        changes_.Raising(row, rows_[row].quantity);
+        rows_[row].quantity += quantity;
     }
 
     const std::vector<SizeRow<N>>& rows() const { return rows_; }
     std::size_t size() const { return rows_.size(); }
-    // The quantity of a row, for the seeding rules that add to a row of
-    // their own choosing.
-    float& quantity(std::size_t row) { return rows_[row].quantity; }
+
+    // Taking back one cabinet (common/KeepListFinite.h): from StartChanges
+    // every quantity raised and row added is noted, until KeepChanges keeps
+    // them or UndoChanges gives back the rows as they were.
+    void StartChanges() { changes_.Start(rows_.size()); }
+    void KeepChanges() { changes_.Stop(); }
+    void UndoChanges() {
+        changes_.TakeBack([this](std::size_t row, float before) { rows_[row].quantity = before; });
+        for (std::size_t row = changes_.rowsBefore(); row < rows_.size(); ++row) index_.Forget(rows_[row].sizes, row);
+        rows_.resize(changes_.rowsBefore());
+        changes_.Stop();
+    }
+    // Each row changed since StartChanges (a row raised twice comes twice).
+    template <typename Visit>
+    void ForEachChangedRow(Visit visit) const {
+        changes_.ForEachChangedRow(rows_.size(), visit);
+    }
 
 private:
     std::vector<SizeRow<N>> rows_;
     FirstRowIndex<N> index_;
+    RowChanges<float> changes_;
 };
 
 // How a row's product quantity x first size x second size is rounded to a
@@ -135,17 +175,25 @@ private:
 // product carried in double). The running sum is a single either way.
 enum class ProductRounding { EachMultiplication, OnceAfterBoth };
 
-// The sum over all rows (listed or not) of quantity x first x second.
+// A row's quantity x first size x second size, rounded as asked.
+float SquareInchesOf(const SizeRow<2>& row, ProductRounding rounding);
+// The sum over all rows (listed or not) of their square inches, in row
+// order, in single precision.
 float SquareInches(const std::vector<SizeRow<2>>& rows, ProductRounding rounding);
 
-// Whether every quantity and size of the rows is a finite number.
+// Whether every quantity and size of a row, or of the rows, is a finite
+// number.
+template <std::size_t N>
+bool RowIsFinite(const SizeRow<N>& row) {
+    if (!std::isfinite(row.quantity)) return false;
+    for (float size : row.sizes)
+        if (!std::isfinite(size)) return false;
+    return true;
+}
 template <std::size_t N>
 bool RowsAreFinite(const std::vector<SizeRow<N>>& rows) {
-    for (const SizeRow<N>& row : rows) {
-        if (!std::isfinite(row.quantity)) return false;
-        for (float size : row.sizes)
-            if (!std::isfinite(size)) return false;
-    }
+    for (const SizeRow<N>& row : rows)
+        if (!RowIsFinite(row)) return false;
     return true;
 }
 

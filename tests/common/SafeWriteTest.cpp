@@ -1,5 +1,6 @@
 // The one safe writer: all or nothing, the old file whole on failure, no
-// temporary file left, and none piling up after saves that were killed.
+// temporary file left, and none piling up after saves that were killed;
+// and its new files, which never replace anything nor follow a link.
 
 #include "common/SafeWrite.h"
 #include "tests/support/TempFolder.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,52 @@ TEST_F(SafeWrite, ATemporaryInUseIsLeftAlone) {
     ASSERT_TRUE(WriteFileAtomically(p, "two"));
     EXPECT_FALSE(fs::exists(inUse));
     EXPECT_EQ(Read(p), "two");
+}
+
+// "plan.pdf", then "plan (2).pdf", "plan (3).pdf" ...
+std::string PlanName(int n) { return n == 1 ? "plan.pdf" : "plan (" + std::to_string(n) + ").pdf"; }
+
+// A new file takes the first name that is free when it is written. What
+// holds a name stays as it is: a file, a folder, a link to a file elsewhere
+// (never followed: the file it points at keeps its bytes), a link to
+// nothing (never made to point at the new file).
+TEST_F(SafeWrite, ANewFileTakesTheFirstFreeNameAndTouchesNothingElse) {
+    testing::TempFolder elsewhere;
+    const fs::path pointedAt = elsewhere.path() / "letter.txt";
+    Put(pointedAt, "keep");
+    Put(dir_ / "plan.pdf", "old print");
+    fs::create_directory(dir_ / "plan (2).pdf");
+    fs::create_symlink(pointedAt, dir_ / "plan (3).pdf");
+    fs::create_symlink(dir_ / "gone.pdf", dir_ / "plan (4).pdf");
+
+    const std::optional<fs::path> written = WriteNewFileAtomically(dir_, "%PDF new", PlanName);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, dir_ / "plan (5).pdf");
+    EXPECT_EQ(Read(dir_ / "plan (5).pdf"), "%PDF new");
+    EXPECT_EQ(Read(dir_ / "plan.pdf"), "old print");
+    EXPECT_TRUE(fs::is_empty(dir_ / "plan (2).pdf"));
+    EXPECT_EQ(fs::read_symlink(dir_ / "plan (3).pdf"), pointedAt);
+    EXPECT_EQ(Read(pointedAt), "keep");
+    EXPECT_EQ(fs::read_symlink(dir_ / "plan (4).pdf"), dir_ / "gone.pdf");
+    EXPECT_FALSE(fs::exists(dir_ / "gone.pdf"));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"plan (2).pdf", "plan (3).pdf", "plan (4).pdf", "plan (5).pdf", "plan.pdf"}));
+
+    // A name that is no plain file name is refused, nothing written.
+    for (const char* bad : {"", ".", "..", "sub/plan.pdf"}) {
+        EXPECT_FALSE(WriteNewFileAtomically(dir_, "x", [bad](int) { return std::string(bad); })) << bad;
+    }
+    EXPECT_EQ(Entries().size(), 5u);
+}
+
+// A new file that cannot be written (past a file-size limit) leaves no name
+// taken and no temporary behind.
+TEST_F(SafeWrite, ANewFileThatFailsLeavesNothing) {
+    {
+        const testsupport::ScopedFileSizeLimit limit(2048);
+        EXPECT_FALSE(WriteNewFileAtomically(dir_, Pattern(8000, 'p'), PlanName));
+    }
+    EXPECT_TRUE(Entries().empty());
 }
 
 }  // namespace

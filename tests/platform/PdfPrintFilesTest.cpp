@@ -1,17 +1,22 @@
 // The files of the PDF stand-in of the printer: each named by its document
 // (the kind and the cabinet id or job name, made safe for a file name) and
-// the time; and the hidden temporary of a print killed while writing taken
-// away by the next print, nothing else of the folder.
+// the time; never replacing a file nor following a link that took its name
+// while it was drawn; and the hidden temporary of a print killed while
+// writing taken away by the next print, nothing else of the folder.
 #include "platform/Printer.h"
 #include "tests/support/WriteFailures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -40,6 +45,34 @@ void Put(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The time as a PDF's name holds it, to the second.
+QString Now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")); }
+
+// Prints begun into `folder` while the clock stays in one second: each
+// document's job and the stem of its PDF's name ("Cabinet Cutlist K-12
+// 2026-12-12 22.58.43"). Empty when the second turned meanwhile.
+struct BegunPrints {
+    std::vector<std::unique_ptr<PrintJob>> jobs;
+    QString stem;
+};
+BegunPrints BeginInOneSecond(const QString& folder, const QString& documentName, int count) {
+    qputenv("TREVANO_PRINT_DIR", folder.toUtf8());
+    QtPrinter printer;
+    BegunPrints begun;
+    const QString before = Now();
+    for (int i = 0; i < count; ++i) begun.jobs.push_back(printer.begin(documentName));
+    const QString after = Now();
+    qunsetenv("TREVANO_PRINT_DIR");
+    if (before != after) return {};
+    begun.stem = documentName + u' ' + before;
+    return begun;
 }
 
 }  // namespace
@@ -97,6 +130,61 @@ TEST(QtPrinter, APdfIsNamedByItsDocumentAndTheTime) {
                                       QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.pdf"));
         EXPECT_TRUE(name.match(files.first()).hasMatch()) << files.first().toStdString();
     }
+}
+
+// Two prints of one document begun in the same second (two Boxdesk windows
+// printing cabinet K-12; a long print and a short one): the first to end
+// takes the name, the other takes it with " (2)"; both PDFs stay whole.
+TEST(QtPrinter, TwoPrintsBegunInTheSameSecondKeepTwoPdfs) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QTemporaryDir dir;
+        BegunPrints begun = BeginInOneSecond(dir.path(), QStringLiteral("Cabinet Cutlist K-12"), 2);
+        if (begun.stem.isEmpty()) continue;  // the second turned between the two: again
+        PrintJob& longPrint = *begun.jobs[0];
+        PrintJob& shortPrint = *begun.jobs[1];
+        longPrint.print(QStringLiteral("LONG LIST"));
+        longPrint.newPage();
+        longPrint.print(QStringLiteral("PAGE TWO"));
+        shortPrint.print(QStringLiteral("SHORT LIST"));
+        ASSERT_TRUE(shortPrint.end());
+        ASSERT_TRUE(longPrint.end());
+
+        const QString first = begun.stem + QStringLiteral(".pdf");
+        const QString second = begun.stem + QStringLiteral(" (2).pdf");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({second, first}));
+        EXPECT_TRUE(Bytes(dir.filePath(first)).contains("/Count 1"));  // the short print
+        EXPECT_TRUE(Bytes(dir.filePath(second)).contains("/Count 2"));
+        return;
+    }
+    FAIL() << "no two prints began in the same second";
+}
+
+// A link placed at a print's name while its page is drawn is never followed:
+// the file it points at, elsewhere, keeps its bytes, the link stays, and
+// the PDF takes the next name.
+TEST(QtPrinter, ALinkPlacedAtThePrintsNameIsNotFollowed) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString pointedAt = elsewhere.filePath(QStringLiteral("K-12.cbe"));
+        Put(pointedAt, "cabinet record");
+        BegunPrints begun = BeginInOneSecond(dir.path(), QStringLiteral("Cabinet Elevation K-12"), 1);
+        if (begun.stem.isEmpty()) continue;
+        PrintJob& print = *begun.jobs[0];
+        print.print(QStringLiteral("ELEVATION"));
+        const QString name = begun.stem + QStringLiteral(".pdf");
+        ASSERT_TRUE(QFile::link(pointedAt, dir.filePath(name)));
+        ASSERT_TRUE(print.end());
+
+        EXPECT_EQ(Bytes(pointedAt), "cabinet record");
+        EXPECT_EQ(QFileInfo(dir.filePath(name)).symLinkTarget(), pointedAt);
+        const QString pdf = begun.stem + QStringLiteral(" (2).pdf");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                  QStringList({pdf, name}));
+        EXPECT_TRUE(Bytes(dir.filePath(pdf)).startsWith("%PDF-"));
+        return;
+    }
+    FAIL() << "no print began within one second";
 }
 
 // A print killed while its PDF was being written (here by the kernel, at a

@@ -39,6 +39,18 @@ inline float RandomFloat(std::mt19937& rng) {
     }
 }
 
+// For the checks of a job list's totals: mostly one of a few shop sizes
+// (so that rows merge), now and then a size whose square is near a single's
+// largest (1E+19), a count that overflows when two are added, or a negative
+// one of either.
+inline float ShopOrHugeValue(std::mt19937& rng) {
+    static const float kShop[] = {0, 0.75f, 1, 2, 2.25f, 12.5f, 23.9375f, 30};
+    static const float kHuge[] = {1e19f, 1.5e19f, -1e19f, 3e37f, -3e37f, 1.7e38f, 1e30f};
+    if (std::uniform_int_distribution<int>(0, 99)(rng) < 80)
+        return kShop[std::uniform_int_distribution<std::size_t>(0, std::size(kShop) - 1)(rng)];
+    return kHuge[std::uniform_int_distribution<std::size_t>(0, std::size(kHuge) - 1)(rng)];
+}
+
 // True one time in n.
 inline bool OneIn(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(1, n)(rng) == 1; }
 

@@ -16,7 +16,7 @@ struct KindOfList {
     const char* name;
     tallybook::ListKind kind;
     std::vector<std::string> (*build)(tallybook::JobTables&);
-    bool (*isFinite)(const tallybook::JobTables&);
+    const tallybook::JobListCheck* isFinite;
 };
 
 inline std::vector<std::string> BuildBoxParts(tallybook::JobTables& t) { return tallybook::MPARTSLIST(t); }
@@ -24,14 +24,14 @@ inline std::vector<std::string> BuildDrawerBoxes(tallybook::JobTables& t) { retu
 inline std::vector<std::string> BuildDoorsFronts(tallybook::JobTables& t) { return tallybook::DFCUTLIST(t); }
 
 inline constexpr KindOfList kKindsOfList[] = {
-    {"box parts", tallybook::ListKind::BoxParts, BuildBoxParts, tallybook::BoxPartsListIsFinite},
-    {"drawer boxes", tallybook::ListKind::DrawerBoxes, BuildDrawerBoxes, tallybook::DrawerBoxListIsFinite},
-    {"doors and fronts", tallybook::ListKind::DoorsFronts, BuildDoorsFronts, tallybook::DoorsFrontsListIsFinite},
+    {"box parts", tallybook::ListKind::BoxParts, BuildBoxParts, &tallybook::BoxPartsListIsFinite},
+    {"drawer boxes", tallybook::ListKind::DrawerBoxes, BuildDrawerBoxes, &tallybook::DrawerBoxListIsFinite},
+    {"doors and fronts", tallybook::ListKind::DoorsFronts, BuildDoorsFronts, &tallybook::DoorsFrontsListIsFinite},
 };
 
 // The job processed as PRODUCE CUTLIST processes it, and its list.
 inline tallybook::ProcessedJob ProcessForList(const std::vector<std::string>& entries, const KindOfList& kind) {
-    return tallybook::ProcessJob(entries, kind.kind, kind.isFinite);
+    return tallybook::ProcessJob(entries, kind.kind, *kind.isFinite);
 }
 inline std::vector<std::string> ListOf(const std::vector<std::string>& entries, const KindOfList& kind) {
     tallybook::ProcessedJob job = ProcessForList(entries, kind);
