@@ -48,20 +48,24 @@ void DropTrailingBlanks(QLineEdit* box) {
     box->setCursorPosition(cursor);
 }
 
+// GotFocus: whether a left click brought the focus.
+void OnGotFocusNotingAClick(QLineEdit* box, std::function<void(bool clicked)> handler) {
+    const FocusClick* click = new FocusClick(box);
+    OnGotFocus(box, [click, handler = std::move(handler)] { handler(click->clicked()); });
+}
+
 }  // namespace
 
 void SelectTrimmedTextOnFocus(QLineEdit* box) {
-    const FocusClick* click = new FocusClick(box);
-    OnGotFocus(box, [box, click] {
+    OnGotFocusNotingAClick(box, [box](bool clicked) {
         DropTrailingBlanks(box);
-        if (!click->clicked()) SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1);
+        if (!clicked) SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1);
     });
 }
 
 void SelectOnFocusUnlessClicked(QLineEdit* box, std::function<void()> select) {
-    const FocusClick* click = new FocusClick(box);
-    OnGotFocus(box, [click, select = std::move(select)] {
-        if (!click->clicked()) select();
+    OnGotFocusNotingAClick(box, [select = std::move(select)](bool clicked) {
+        if (!clicked) select();
     });
 }
 

@@ -13,11 +13,12 @@ namespace {
 bool DrawerExists(float boxHeight, float frontHeight) { return boxHeight > 0 && frontHeight > 0; }
 
 // The drawer of "B1D1D" and "B2D1D", and the two of "B2D2D", share one box
-// height and one front height. A sink box has a false front and no drawer.
+// height and one front height. A sink box has a false front and no drawer;
+// as on the cut list, only "N" is no sink.
 bool BaseDrawersExist(const CabinetRecord& c, const PartSizes& s) {
     const std::string type = Trimmed(c.CabinetType);
     const bool drawerType = type == "B1D1D" || type == "B2D1D" || type == "B2D2D";
-    if (!drawerType || c.SinkBox[0] == 'Y') return true;
+    if (!drawerType || c.SinkBox[0] != 'N') return true;
     return DrawerExists(s.DrawerSideHeight, c.FrontHeight);
 }
 

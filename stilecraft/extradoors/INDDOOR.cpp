@@ -89,9 +89,8 @@ INDDOOR::INDDOOR(StilecraftApp& app) : app_(app) {
     for (const auto& r : rules) {
         WireEntryBox(
             r.box, [next = r.next] { return next; }, r.rule);
-        // The first key after a box was left empties a filled box, Enter too,
-        // which then moves on (so Enter as the first key stores an empty
-        // box); a navigation key or a click keeps the value to be edited.
+        // The first key after a box was left empties a filled box; Enter, a
+        // navigation key or a click keeps the value (Enter then moves on).
         FollowFirstKeyRule(r.box, state.FirstKey);
     }
 

@@ -46,7 +46,7 @@ inline WorkedCabinet WorkedBaseCabinet(const CabinetRecord& example) {
     s.TopSupportLength = 22.5f;    // 24 - 2 x 3/4
     s.DrawerSideLength = 21;
     s.DrawerEndLength = 27.1875f;  // 28 1/2 - 1 1/16 - 2 x 1/2 + 2 x 3/8
-    s.DrawerBottomWidth = 27.9375f;  // + 2 x 3/8 of the dadoes
+    s.DrawerBottomWidth = 27.1875f;  // - 2 x 3/8 of the dovetails + 2 x 3/8 of the dadoes
     s.DrawerBottomLength = 20.75f;   // 21 - (1 - 3/4)
     s.DrawerSideHeight = 4.5f;       // 5 - 1/2
     s.ShelfCount = 1;                // 22 1/2 / 12
