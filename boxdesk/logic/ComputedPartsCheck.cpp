@@ -10,12 +10,11 @@ namespace {
 
 using Part = std::optional<std::string>;
 
-// A drawer that cannot exist is named by its box when the box has no
-// height (a stack gives a box of no height no front either), else by its
-// front.
+// A drawer that cannot exist is named by its front when the front has no
+// height, else by its box.
 Part DrawerOfZeroOrLess(float boxHeight, float frontHeight) {
-    if (!(boxHeight > 0)) return "Drawer Box";
     if (!(frontHeight > 0)) return "Drawer Front";
+    if (!(boxHeight > 0)) return "Drawer Box";
     return std::nullopt;
 }
 

@@ -25,8 +25,8 @@ std::string PartOfZeroOrLessMessage(std::string_view part);
 // - else the box or front height of a drawer the cabinet has, the first in
 //   order top, middle, lowest: a stack's top drawer when it has an opening
 //   of its own, each of its middle drawers and its lowest drawer; the
-//   drawer of a base type without a sink. It is named "Drawer Box" when
-//   its box is not above 0, else "Drawer Front".
+//   drawer of a base type without a sink. It is named "Drawer Front" when
+//   its front is not above 0, else "Drawer Box".
 // Sizes typed as standards (a nailer of 0, say) are never a reason. A
 // cabinet with no length fails here too: its floor cannot exist.
 std::optional<InputCheckFailure> CheckComputedParts(const CabinetRecord& cabinet, const PartSizes& sizes);

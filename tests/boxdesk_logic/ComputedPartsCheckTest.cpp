@@ -188,7 +188,7 @@ const std::vector<RefusedCase> kRefused = {
          c.DoorOverlayEnds = 0;
      },
      "Drawer Front"},
-    // Both of no height: the box is named.
+    // Both of no height: the front is named.
     {"base: a drawer box and front of no height, not listed", ExampleBaseCabinet,
      [](CabinetRecord& c) {
          c.DrawerOpeningHeight = 0.5f;
@@ -196,7 +196,7 @@ const std::vector<RefusedCase> kRefused = {
          c.FrontEdging = 0.75f;
          c.DoorOverlayEnds = 0;
      },
-     "Drawer Box"},
+     "Drawer Front"},
 
     // Overhead cabinets (the example: an "OH2D" 30 long).
     // Inside 1 - 1 1/2: the top is the first line of that width.
@@ -222,9 +222,9 @@ const std::vector<RefusedCase> kRefused = {
     {"drawers: drawer ends of no length", ExampleDrawerStack, [](CabinetRecord& c) { c.CabinetLength = 2.5f; },
      "Drawer Ends"},
     // A bottom box 1/2 - 1/2 = 0 high: its lines are left out, yet the
-    // stack has the drawer.
+    // stack has the drawer; its front, made from the box, is 0 high too.
     {"drawers: a bottom opening no higher than its clearance", ExampleDrawerStack,
-     [](CabinetRecord& c) { c.BottomOpeningHeight = 0.5f; }, "Drawer Box"},
+     [](CabinetRecord& c) { c.BottomOpeningHeight = 0.5f; }, "Drawer Front"},
     // Middle fronts (10 1/16 + 29 + 1/2 - 6 - 3/8) / 3 = 11 1/16, boxes
     // 9 9/16; the lowest box 9 9/16 - 10 1/16 + 1/2 = 0.
     {"drawers: the lowest box of no height under middle ones", ExampleDrawerStack,
