@@ -53,15 +53,18 @@ void BaseComputations(CabinetRecord& cabinet, PartSizes& sizes) {
     sizes.EndLength = stored(c.CabinetHeight);
     sizes.InsideWidth = stored(D(c.CabinetLength) - 2 * D(c.EndThickness));
 
-    // Ends, floor and back; the short partition stands in front of the
-    // nailer, and of the back too when the back sits in the nailer's rabbet.
+    // Ends, floor and back. The short partition stands in front of the
+    // nailer, and of the back too unless the back sits in the nailer's
+    // rabbet. Without a back it runs from the front to the nailer, as either
+    // back construction gives it for a back of 0: a "B2D2D" built without a
+    // back still has its partition to cut.
     BaseBoxEndsFloorAndBack(c, sizes, stored);
     if (HasOverlayBack(c)) {
         sizes.PartitionWidth = stored(D(sizes.EndWidth) - D(c.NailerThickness));
-    } else if (c.BackThickness > 0) {
-        sizes.PartitionWidth = c.NailerDado < c.NailerHeight
-                                   ? stored(D(c.CabinetDepth) - D(c.NailerThickness))
-                                   : stored(D(c.CabinetDepth) - D(c.NailerThickness) - D(c.BackThickness));
+    } else if (c.BackThickness > 0 && !(c.NailerDado < c.NailerHeight)) {
+        sizes.PartitionWidth = stored(D(c.CabinetDepth) - D(c.NailerThickness) - D(c.BackThickness));
+    } else {
+        sizes.PartitionWidth = stored(D(c.CabinetDepth) - D(c.NailerThickness));
     }
 
     // The sink rail fills the drawer zone of a sink box.

@@ -56,9 +56,9 @@ void OnGotFocusNotingAClick(QLineEdit* box, std::function<void(bool clicked)> ha
 
 }  // namespace
 
-void SelectTrimmedTextOnFocus(QLineEdit* box) {
-    OnGotFocusNotingAClick(box, [box](bool clicked) {
-        DropTrailingBlanks(box);
+void SelectTrimmedTextOnFocus(QLineEdit* box, BoxText text) {
+    OnGotFocusNotingAClick(box, [box, text](bool clicked) {
+        if (text == BoxText::ProgramWritten) DropTrailingBlanks(box);
         if (!clicked) SelectFromStart(box, int(TrimBlanks(box->text()).size()) + 1);
     });
 }

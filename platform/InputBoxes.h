@@ -14,15 +14,26 @@ class QWidget;
 
 namespace trevano {
 
+// Whose text a box shows.
+enum class BoxText {
+    // Written by the program by its own rule when the box is left (a size,
+    // a count, an id padded to its length): its trailing blanks are the
+    // program's padding (the one an inch fraction is shown with).
+    ProgramWritten,
+    // Free text, kept as the user typed it (a cabinet id, notes): every
+    // character is the user's, trailing blanks too.
+    FreeText,
+};
+
 // GotFocus: the selection starts at the first character and is as long as
 // the trimmed text plus one character, so a number shown with its leading
 // blank is selected whole. A left click that brings the focus selects
-// nothing: the cursor stays where the click put it. While the box is edited
-// it holds no trailing blank (an inch fraction is shown with one), so End,
-// or a click past the text, puts the cursor after the last character seen
-// and no invisible blank takes an edit; leaving the box shows its text
-// again by its own rule.
-void SelectTrimmedTextOnFocus(QLineEdit* box);
+// nothing: the cursor stays where the click put it. A box of program-written
+// text holds no trailing blank while it is edited, so End, or a click past
+// the text, puts the cursor after the last character seen and no invisible
+// blank takes an edit; leaving the box shows its text again by its own
+// rule. A box of free text keeps every character typed.
+void SelectTrimmedTextOnFocus(QLineEdit* box, BoxText text);
 
 // GotFocus of a box with a selection of its own (the job names): select
 // runs when the keyboard or the program brings the focus; a left click that

@@ -79,7 +79,9 @@ void InputScreen::highlightWhileFocused(QWidget* box, std::function<void(bool sh
 }
 
 void InputScreen::wireBox(const InputBox& spec, QLineEdit* box) {
-    SelectTrimmedTextOnFocus(box);
+    // The cabinet id and the notes keep what was typed, blanks and all.
+    const bool freeText = spec.kind == InputBoxKind::Id || spec.kind == InputBoxKind::Notes;
+    SelectTrimmedTextOnFocus(box, freeText ? BoxText::FreeText : BoxText::ProgramWritten);
     if (!spec.successor.empty() || spec.successorRule) {
         auto successor = [this, &spec]() -> QWidget* {
             return findChild<QWidget*>(NameOf(SuccessorOf(spec, app_.state.CurrentCabinet)));

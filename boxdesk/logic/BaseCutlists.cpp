@@ -82,8 +82,8 @@ std::vector<std::string> BaseCutlistLines(const CabinetRecord& cabinet, const Pa
     return CutlistLinesOf(BaseCutlist, cabinet, sizes, CutlistFormFor(cabinet));
 }
 
-bool BaseCutlistListsPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return CutlistListsPartOfZeroOrLess(BaseCutlist, cabinet, sizes);
+std::optional<std::string> BaseCutlistFirstPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
+    return CutlistFirstPartOfZeroOrLess(BaseCutlist, cabinet, sizes);
 }
 
 }  // namespace trevano

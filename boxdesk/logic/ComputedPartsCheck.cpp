@@ -5,52 +5,68 @@
 #include "boxdesk/logic/DrawerStackCutlists.h"
 #include "boxdesk/logic/OverheadCutlists.h"
 
-#include <string>
-
 namespace trevano {
 namespace {
 
-bool DrawerExists(float boxHeight, float frontHeight) { return boxHeight > 0 && frontHeight > 0; }
+using Part = std::optional<std::string>;
+
+// A drawer that cannot exist is named by its front when the front has no
+// height, else by its box.
+Part DrawerOfZeroOrLess(float boxHeight, float frontHeight) {
+    if (!(frontHeight > 0)) return "Drawer Front";
+    if (!(boxHeight > 0)) return "Drawer Box";
+    return std::nullopt;
+}
 
 // The drawer of "B1D1D" and "B2D1D", and the two of "B2D2D", share one box
 // height and one front height. A sink box has a false front and no drawer;
 // as on the cut list, only "N" is no sink.
-bool BaseDrawersExist(const CabinetRecord& c, const PartSizes& s) {
+Part BaseDrawerOfZeroOrLess(const CabinetRecord& c, const PartSizes& s) {
     const std::string type = Trimmed(c.CabinetType);
     const bool drawerType = type == "B1D1D" || type == "B2D1D" || type == "B2D2D";
-    if (!drawerType || c.SinkBox[0] != 'N') return true;
-    return DrawerExists(s.DrawerSideHeight, c.FrontHeight);
+    if (!drawerType || c.SinkBox[0] != 'N') return std::nullopt;
+    return DrawerOfZeroOrLess(s.DrawerSideHeight, c.FrontHeight);
 }
 
 // A top drawer when it has an opening of its own; below it n drawers: n - 1
 // middle ones and the lowest, whose front is the bottom front when it has an
 // opening of its own and a middle front otherwise.
-bool DrawerStackDrawersExist(const CabinetRecord& c, const PartSizes& s) {
+Part DrawerStackDrawerOfZeroOrLess(const CabinetRecord& c, const PartSizes& s) {
     const int n = c.RemainingDrawers;
-    if (c.DrawerOpeningHeight > 0 && !DrawerExists(s.DrawerSideHeight, c.FrontHeight)) return false;
-    if (n > 1 && !DrawerExists(s.MiddleDrawerSideHeight, c.MiddleFrontHeight)) return false;
+    if (c.DrawerOpeningHeight > 0)
+        if (Part top = DrawerOfZeroOrLess(s.DrawerSideHeight, c.FrontHeight)) return top;
+    if (n > 1)
+        if (Part middle = DrawerOfZeroOrLess(s.MiddleDrawerSideHeight, c.MiddleFrontHeight)) return middle;
     const float lowestFront = c.BottomOpeningHeight > 0 ? c.BottomFrontHeight : c.MiddleFrontHeight;
-    if (n > 0 && !DrawerExists(s.BottomDrawerSideHeight, lowestFront)) return false;
-    return true;
+    if (n > 0) return DrawerOfZeroOrLess(s.BottomDrawerSideHeight, lowestFront);
+    return std::nullopt;
 }
 
-bool PartsExist(const CabinetRecord& cabinet, const PartSizes& sizes) {
+// The first part that cannot exist: a line of the cut list, else a drawer.
+Part FirstPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
     switch (InputScreenFor(cabinet)) {
     case InputScreenKind::Base:
-        return !BaseCutlistListsPartOfZeroOrLess(cabinet, sizes) && BaseDrawersExist(cabinet, sizes);
+        if (Part line = BaseCutlistFirstPartOfZeroOrLess(cabinet, sizes)) return line;
+        return BaseDrawerOfZeroOrLess(cabinet, sizes);
     case InputScreenKind::Drawers:
-        return !SDCutlistListsPartOfZeroOrLess(cabinet, sizes) && DrawerStackDrawersExist(cabinet, sizes);
+        if (Part line = SDCutlistFirstPartOfZeroOrLess(cabinet, sizes)) return line;
+        return DrawerStackDrawerOfZeroOrLess(cabinet, sizes);
     case InputScreenKind::Overhead:
-        return !OHCutlistListsPartOfZeroOrLess(cabinet, sizes);
+        return OHCutlistFirstPartOfZeroOrLess(cabinet, sizes);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
 
+std::string PartOfZeroOrLessMessage(std::string_view part) {
+    return "THE SIZES GIVE A PART OF ZERO OR LESS: " + std::string(part) + ".";
+}
+
 std::optional<InputCheckFailure> CheckComputedParts(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    if (PartsExist(cabinet, sizes)) return std::nullopt;
-    return InputCheckFailure{kPartOfZeroOrLessMessage, ""};
+    const Part part = FirstPartOfZeroOrLess(cabinet, sizes);
+    if (!part) return std::nullopt;
+    return InputCheckFailure{PartOfZeroOrLessMessage(*part), ""};
 }
 
 }  // namespace trevano

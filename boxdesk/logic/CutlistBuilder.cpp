@@ -30,7 +30,8 @@ void CutlistBuilder::add(int count, CutlistSize first, CutlistSize second, std::
 void CutlistBuilder::addLine(std::string_view quantity, bool quantityAbove0, CutlistSize first, CutlistSize second,
                              std::string_view item) {
     const auto partOfZeroOrLess = [](CutlistSize size) { return !size.typed && !(size.value > 0); };
-    if (quantityAbove0 && (partOfZeroOrLess(first) || partOfZeroOrLess(second))) partOfZeroOrLess_ = true;
+    if (!firstPartOfZeroOrLess_ && quantityAbove0 && (partOfZeroOrLess(first) || partOfZeroOrLess(second)))
+        firstPartOfZeroOrLess_ = std::string(item);
     lines_.push_back(CutlistLine(quantity, CutlistDimensionText(first.value, form_),
                                  CutlistDimensionText(second.value, form_), item));
 }
@@ -42,10 +43,11 @@ std::vector<std::string> CutlistLinesOf(CutlistFill fill, const CabinetRecord& c
     return list.take();
 }
 
-bool CutlistListsPartOfZeroOrLess(CutlistFill fill, const CabinetRecord& cabinet, const PartSizes& sizes) {
+std::optional<std::string> CutlistFirstPartOfZeroOrLess(CutlistFill fill, const CabinetRecord& cabinet,
+                                                        const PartSizes& sizes) {
     CutlistBuilder list(CutlistFormFor(cabinet));
     fill(cabinet, sizes, list);
-    return list.listsPartOfZeroOrLess();
+    return list.firstPartOfZeroOrLess();
 }
 
 }  // namespace trevano

@@ -5,6 +5,7 @@
 #include "common/CabinetRecord.h"
 #include "common/PartSizes.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,10 +59,11 @@ public:
     // An empty line.
     void gap() { lines_.emplace_back(); }
 
-    // Whether a line listed so far with a quantity above 0 (every fixed
-    // quantity is) has a computed size of 0 or less, compared as the stored
-    // single, not as its text.
-    bool listsPartOfZeroOrLess() const { return partOfZeroOrLess_; }
+    // The item name of the first line listed so far with a quantity above 0
+    // (every fixed quantity is) and a computed size of 0 or less, compared
+    // as the stored single, not as its text; none while no line has one.
+    // Both forms name the same line alike.
+    const std::optional<std::string>& firstPartOfZeroOrLess() const { return firstPartOfZeroOrLess_; }
 
     std::vector<std::string> take() { return std::move(lines_); }
 
@@ -71,7 +73,7 @@ private:
 
     CutlistForm form_;
     std::vector<std::string> lines_;
-    bool partOfZeroOrLess_ = false;
+    std::optional<std::string> firstPartOfZeroOrLess_;
 };
 
 // The lines of one kind of cut list: what its fill adds for the cabinet and
@@ -80,7 +82,9 @@ using CutlistFill = void (*)(const CabinetRecord& cabinet, const PartSizes& size
 
 std::vector<std::string> CutlistLinesOf(CutlistFill fill, const CabinetRecord& cabinet, const PartSizes& sizes,
                                         CutlistForm form);
-// Whether the fill lists a part of 0 or less (listsPartOfZeroOrLess).
-bool CutlistListsPartOfZeroOrLess(CutlistFill fill, const CabinetRecord& cabinet, const PartSizes& sizes);
+// The item name of the first line of the fill that lists a part of 0 or
+// less (firstPartOfZeroOrLess); none when no line does.
+std::optional<std::string> CutlistFirstPartOfZeroOrLess(CutlistFill fill, const CabinetRecord& cabinet,
+                                                        const PartSizes& sizes);
 
 }  // namespace trevano

@@ -81,8 +81,8 @@ std::vector<std::string> SDCutlistLines(const CabinetRecord& cabinet, const Part
     return CutlistLinesOf(DrawerStackCutlist, cabinet, sizes, CutlistFormFor(cabinet));
 }
 
-bool SDCutlistListsPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return CutlistListsPartOfZeroOrLess(DrawerStackCutlist, cabinet, sizes);
+std::optional<std::string> SDCutlistFirstPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
+    return CutlistFirstPartOfZeroOrLess(DrawerStackCutlist, cabinet, sizes);
 }
 
 }  // namespace trevano

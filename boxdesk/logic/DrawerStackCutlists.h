@@ -6,6 +6,7 @@
 #include "common/CabinetRecord.h"
 #include "common/PartSizes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ std::vector<std::string> DecMetSDCutlistLines(const CabinetRecord& cabinet, cons
 // The builder that the cabinet's units flag asks for.
 std::vector<std::string> SDCutlistLines(const CabinetRecord& cabinet, const PartSizes& sizes);
 
-// Whether the list has a line of a quantity above 0 with a computed size of
-// 0 or less (sizes typed as standards are listed as they are).
-bool SDCutlistListsPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes);
+// The item name of the list's first line of a quantity above 0 with a
+// computed size of 0 or less, as the line names it (sizes typed as
+// standards are listed as they are); none when no line has one.
+std::optional<std::string> SDCutlistFirstPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes);
 
 }  // namespace trevano

@@ -20,32 +20,36 @@ namespace {
 
 using Check = std::optional<InputCheckFailure>;
 
+InputCheckFailure Failure(std::string_view message, std::string_view focus) {
+    return {std::string(message), focus};
+}
+
 Check LengthCheck(const InputCheckInput& input) {
     if (input.lengthText.empty() || !(LeadingNumber(input.lengthText) > 0))
-        return InputCheckFailure{kLengthMessage, "CABLGTH"};
+        return Failure(kLengthMessage, "CABLGTH");
     return std::nullopt;
 }
 
 // A text of blanks is an id.
 Check CabinetIdCheck(const InputCheckInput& input) {
-    if (input.idText.empty()) return InputCheckFailure{kCabinetIdMessage, "CABID"};
+    if (input.idText.empty()) return Failure(kCabinetIdMessage, "CABID");
     return std::nullopt;
 }
 
 Check BaseKickCheck(const InputCheckInput& input) {
-    if (input.kickSideTicked && !(input.kickExtension > 0)) return InputCheckFailure{kKickMessage, "KickExt"};
+    if (input.kickSideTicked && !(input.kickExtension > 0)) return Failure(kKickMessage, "KickExt");
     return std::nullopt;
 }
 
 // The stack of drawers, and the base cabinet's elevation, refuse only a
 // length of exactly 0.
 Check ZeroKickCheck(const InputCheckInput& input) {
-    if (input.kickSideTicked && input.kickExtension == 0) return InputCheckFailure{kKickMessage, "KickExt"};
+    if (input.kickSideTicked && input.kickExtension == 0) return Failure(kKickMessage, "KickExt");
     return std::nullopt;
 }
 
 Check RemainingDrawersCheck(const InputCheckInput& input) {
-    if (!(input.remainingDrawers > 0)) return InputCheckFailure{kRemainingDrawersMessage, ""};
+    if (!(input.remainingDrawers > 0)) return Failure(kRemainingDrawersMessage, "");
     return std::nullopt;
 }
 

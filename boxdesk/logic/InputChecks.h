@@ -5,6 +5,7 @@
 // takes the focus.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace trevano {
@@ -15,12 +16,11 @@ inline constexpr std::string_view kKickMessage = "KICK EXTENSION LENGTH MUST BE 
 inline constexpr std::string_view kCabinetIdMessage = "YOU MUST ENTER A CABINET ID TO SAVE.";
 inline constexpr std::string_view kRemainingDrawersMessage =
     "THE NUMBER OF REMAINING DRAWER OPENINGS MUST BE GREATER THAN ZERO.";
-// A cabinet whose computed sizes give a part that cannot exist
-// (ComputedPartsCheck.h).
-inline constexpr std::string_view kPartOfZeroOrLessMessage = "THE SIZES GIVE A PART OF ZERO OR LESS.";
 
 struct InputCheckFailure {
-    std::string_view message;
+    // One of the texts above, or one naming the part that cannot exist
+    // (ComputedPartsCheck.h).
+    std::string message;
     std::string_view focus;  // the box of the screen's table; "" leaves the focus where it is
 };
 

@@ -65,8 +65,8 @@ std::vector<std::string> OHCutlistLines(const CabinetRecord& cabinet, const Part
     return CutlistLinesOf(OverheadCutlist, cabinet, sizes, CutlistFormFor(cabinet));
 }
 
-bool OHCutlistListsPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
-    return CutlistListsPartOfZeroOrLess(OverheadCutlist, cabinet, sizes);
+std::optional<std::string> OHCutlistFirstPartOfZeroOrLess(const CabinetRecord& cabinet, const PartSizes& sizes) {
+    return CutlistFirstPartOfZeroOrLess(OverheadCutlist, cabinet, sizes);
 }
 
 }  // namespace trevano

@@ -144,7 +144,7 @@ void BASESTDS::buildInput(int index, QWidget* page) {
         // every other box of the editor.
         FollowFirstKeyRule(edit, app_.state.FirstKeyFlag);
         if (in.kind == StandardsInputKind::Dimension) {
-            SelectTrimmedTextOnFocus(edit);
+            SelectTrimmedTextOnFocus(edit, BoxText::ProgramWritten);
             OnLostFocus(edit, [this, edit] {
                 const char units = app_.state.StandardsDefaults.Units[0];
                 edit->setText(QString::fromStdString(LeaveText(edit->text().toStdString(), units)));

@@ -29,7 +29,9 @@ QLineEdit* AddEntryBox(Form& form, QWidget* container, const EntryBoxDesign& d) 
 }
 
 void WireEntryBox(QLineEdit* box, std::function<QWidget*()> successor, std::function<void()> leaveRule) {
-    SelectTrimmedTextOnFocus(box);
+    // Every entry box is rewritten by its leave rule (a size, a count, the
+    // ID padded to 8 characters).
+    SelectTrimmedTextOnFocus(box, BoxText::ProgramWritten);
     MoveFocusOnEnter(box, std::move(successor));
     OnLostFocus(box, std::move(leaveRule));
 }

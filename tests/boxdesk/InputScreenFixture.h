@@ -120,11 +120,13 @@ struct InputScreenFixture {
         BoxdeskTestApp::settle();
     }
     // After Produce Cutlist or Save Cabinet on a cabinet whose parts cannot
-    // exist: its one message, titled "DATA ERROR", the focus where it was,
-    // the screen shown, no cut list, no file dialog and no file.
-    void expectPartsRefused(QWidget* focusBefore) {
+    // exist: its one message, naming the part, titled "DATA ERROR", the
+    // focus where it was, the screen shown, no cut list, no file dialog and
+    // no file.
+    void expectPartsRefused(QWidget* focusBefore, const char* part) {
         ASSERT_EQ(t.doubles.messages.shown.size(), 1u);
-        EXPECT_EQ(t.doubles.messages.shown[0].text, QStringLiteral("THE SIZES GIVE A PART OF ZERO OR LESS."));
+        EXPECT_EQ(t.doubles.messages.shown[0].text,
+                  QStringLiteral("THE SIZES GIVE A PART OF ZERO OR LESS: %1.").arg(QString::fromLatin1(part)));
         EXPECT_EQ(t.doubles.messages.shown[0].title, QStringLiteral("DATA ERROR"));
         EXPECT_EQ(focused(), focusBefore);
         EXPECT_TRUE(screen->isVisible());
@@ -163,13 +165,15 @@ struct InputScreenFixture {
 
 // How a cabinet whose parts cannot exist meets its refusal: the text typed
 // into the box, then Produce Cutlist clicked or reached and pressed by
-// Enter, or Save Cabinet clicked with a file name ready in the dialog.
+// Enter, or Save Cabinet clicked with a file name ready in the dialog; and
+// the part the refusal names.
 enum class PartsRoad { Click, Keyboard, Save };
 struct PartsRefusalCase {
     const char* what;
     const char* box;
     const char* text;
     PartsRoad road;
+    const char* part;
 };
 
 // Each case on a fresh screen that open shows: refused, nothing listed or
@@ -191,7 +195,7 @@ void ExpectEachPartsRefusal(const std::vector<PartsRefusalCase>& cases, void (*o
             f.typeAndLeave(box, QString::fromLatin1(c.text));
             f.click(button);
         }
-        f.expectPartsRefused(button);
+        f.expectPartsRefused(button, c.part);
     }
 }
 

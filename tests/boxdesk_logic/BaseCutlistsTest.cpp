@@ -150,6 +150,14 @@ const std::vector<ListCase> kListCases = {
      {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail", "1 Rail",
       "1 Top Support", "", "2 Drawer Sides", "2 Drawer Ends", "1 Drawer Bottom(s)", "", "2 Door(s)",
       "1 Drawer Front", "", "1 Shelves", ""}},
+    {"B2D2D without a back: the short partition, no back",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B2D2D");
+         c.BackThickness = 0;
+     },
+     {"2 Ends", "1 Short Partition(s)", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Top Rail",
+      "1 Rail", "1 Top Support", "", "4 Drawer Sides", "4 Drawer Ends", "2 Drawer Bottom(s)", "", "2 Door(s)",
+      "2 Drawer Front(s)", "", "1 Shelves", ""}},
     {"sink box: sink rail, two top supports, no drawer box, front stays",
      [](CabinetRecord& c) { SetText(c.SinkBox, "Y"); },
      {"2 Ends", "1 Floor", "", "1 Kick", "1 Bottom Brace", "1 Nailer", "1 Rail", "2 Top Supports", "",
@@ -227,6 +235,27 @@ const std::vector<LineCase> kLineCases = {
       "       2         12.8125         X     20.75           Drawer Bottom(s)",
       "       2         14.6875         X     23.375          Door(s)",
       "       2         5.875           X     14.6875         Drawer Front(s)"}},
+    // Without a back the partition runs from the front to the nailer, 24 -
+    // 3/4, with a sink or without.
+    {"B2D2D without a back, decimal",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B2D2D");
+         c.BackThickness = 0;
+     },
+     false, {"       1         5               X     23.25           Short Partition(s)"}},
+    {"B2D2D without a back, fractional",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B2D2D");
+         c.BackThickness = 0;
+     },
+     true, {"       1         5               X     23 1/4          Short Partition(s)"}},
+    {"B2D2D sink box without a back, fractional",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B2D2D");
+         SetText(c.SinkBox, "Y");
+         c.BackThickness = 0;
+     },
+     true, {"       1         5               X     23 1/4          Short Partition(s)"}},
     {"full top, decimal", [](CabinetRecord& c) { SetText(c.FullTop, "Y"); }, false,
      {"       1         23.9375         X     28.5            Top"}},
     {"full top, fractional", [](CabinetRecord& c) { SetText(c.FullTop, "Y"); }, true,

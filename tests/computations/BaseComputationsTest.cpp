@@ -76,6 +76,18 @@ void ExpectComputes(const CabinetRecord& input, const Results& expected) {
 
 using Case = testing::Variant<Results>;
 
+// The example as a "B2D2D" without a back: no back, the shelves 1/4 deeper,
+// half-width drawers, and the partition from the front to the nailer.
+void TwoDrawersWithoutABack(Results& r) {
+    r.sizes.BackWidth = 0;
+    r.sizes.BackHeight = 0;
+    r.sizes.PartitionWidth = 23.25f;  // 24 - 3/4
+    r.sizes.ShelfDepth = 23.75f;
+    r.sizes.DrawerEndLength = 12.8125f;
+    r.sizes.DrawerBottomWidth = 12.8125f;
+    r.FrontWidth = 14.6875f;
+}
+
 // The example cabinet changed in one respect, and what changes in its results.
 const std::vector<Case> kExampleVariants = {
     {"the example itself", [](CabinetRecord&) {}, [](Results&) {}},
@@ -97,16 +109,19 @@ const std::vector<Case> kExampleVariants = {
          r.sizes.TopSupportLength = 22.25f;
      }},
     // No back: full depth less the box edging; the shelf depth still
-    // subtracts the back thickness 0.
+    // subtracts the back thickness 0. The partition runs from the front to
+    // the nailer: 24 - 3/4 = 23 1/4 (no edging taken off).
     {"no back", [](CabinetRecord& c) { c.BackThickness = 0; },
      [](Results& r) {
          r.sizes.EndWidth = 23.9375f;
          r.sizes.FloorWidth = 23.9375f;
          r.sizes.BackWidth = 0;
          r.sizes.BackHeight = 0;
-         r.sizes.PartitionWidth = 0;
+         r.sizes.PartitionWidth = 23.25f;
          r.sizes.ShelfDepth = 23.75f;
      }},
+    // The partition of a cabinet without a back is 23 1/4, not 24 + 1/4 -
+    // 3/4.
     {"negative back thickness is no back, whatever the construction",
      [](CabinetRecord& c) {
          c.BackThickness = -0.25f;
@@ -115,8 +130,29 @@ const std::vector<Case> kExampleVariants = {
      [](Results& r) {
          r.sizes.BackWidth = 0;
          r.sizes.BackHeight = 0;
-         r.sizes.PartitionWidth = 0;
+         r.sizes.PartitionWidth = 23.25f;
          r.sizes.ShelfDepth = 24;  // 24 - (-1/4) - 1/4
+     }},
+    // Two drawers without a back, with and without a sink: the partition
+    // 24 - 3/4 = 23 1/4 between them; the nailer 4 high and the rabbets
+    // play no part.
+    {"B2D2D, no back",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B2D2D");
+         c.BackThickness = 0;
+     },
+     TwoDrawersWithoutABack},
+    {"B2D2D sink box, no back",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B2D2D");
+         SetText(c.SinkBox, "Y");
+         c.BackThickness = 0;
+     },
+     [](Results& r) {
+         TwoDrawersWithoutABack(r);
+         r.sizes.SinkRailHeight = 7.25f;
+         r.sizes.DrawerSideHeight = 0;
+         r.sizes.TopSupportLength = 22.4375f;
      }},
     {"overlay drawer bottom", [](CabinetRecord& c) { c.DrawerBoxConstruction = 1; },
      [](Results& r) {

@@ -194,4 +194,45 @@ inline void CheckEditAtTheEndOfAFraction(const char* screen, QLineEdit* from, QL
     }
 }
 
+// A free-text box keeps what was typed into it, trailing blank included:
+// typed, left and entered again by Tab, by Shift+Tab or by a click past the
+// text, it still shows the typed text, and End and "A" add the A after the
+// blank. (A box that dropped its trailing blanks on the focus would make
+// "see note " and "A" into "see noteA".)
+inline void CheckTypedBlanksKept(const char* screen, QLineEdit* box, const QString& typed) {
+    const auto click = [box] {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    };
+    const struct {
+        const char* how;
+        std::function<void()> leave, comeBack;
+    } ways[] = {
+        {"Tab", [box] { Press(box, Qt::Key_Backtab, Qt::ShiftModifier); },
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"Shift+Tab", [box] { Press(box, Qt::Key_Tab); },
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a click past the text", [box] { Press(box, Qt::Key_Tab); }, click},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(std::string(screen) + ", " + box->objectName().toStdString() + ": " + way.how);
+        ActivateWindow(*box->window());
+        box->setFocus(Qt::OtherFocusReason);
+        SettlePostedEvents();
+        box->clear();
+        QTest::keyClicks(box, typed);
+        ASSERT_EQ(box->text().toStdString(), typed.toStdString());
+        way.leave();
+        SettlePostedEvents();
+        ASSERT_NE(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text().toStdString(), typed.toStdString());  // left as typed
+        way.comeBack();
+        SettlePostedEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text().toStdString(), typed.toStdString());
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, 'A', Qt::ShiftModifier);
+        EXPECT_EQ(box->text().toStdString(), typed.toStdString() + "A");
+    }
+}
+
 }  // namespace trevano::testsupport

@@ -80,14 +80,14 @@ TEST_F(BaseScreenButtons, ChecksStopTheActionWithTheirMessageAndFocus) {
 // the doors 1/2 + (34 1/2 - 35 3/8) + 1/2 - 1/8 = 0 high, and a cabinet of
 // no length has no floor (Save Cabinet has no length check of its own).
 // Refused by a click or by the keyboard, before the cut list or the save
-// dialog.
+// dialog, by a message that names the part.
 TEST_F(BaseScreenButtons, RefusesACabinetWhosePartsCannotExist) {
     ExpectEachPartsRefusal<BaseScreen>(
         {
-            {"doors of no height, clicked", "DOHGT", "28 3/8", PartsRoad::Click},
-            {"doors of no height, by Enter", "DOHGT", "28 3/8", PartsRoad::Keyboard},
-            {"save: doors of no height", "DOHGT", "28 3/8", PartsRoad::Save},
-            {"save: no length", "CABLGTH", "0", PartsRoad::Save},
+            {"doors of no height, clicked", "DOHGT", "28 3/8", PartsRoad::Click, "Door(s)"},
+            {"doors of no height, by Enter", "DOHGT", "28 3/8", PartsRoad::Keyboard, "Door(s)"},
+            {"save: doors of no height", "DOHGT", "28 3/8", PartsRoad::Save, "Door(s)"},
+            {"save: no length", "CABLGTH", "0", PartsRoad::Save, "Floor"},
         },
         [](BaseScreen& f) { f.openExample(); });
 }

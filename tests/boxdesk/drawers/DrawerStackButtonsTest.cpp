@@ -106,16 +106,17 @@ TEST_F(DrawerStackButtons, ChecksStopTheActionWithTheirMessageAndFocus) {
 
 // After the checks and the computation: thirty drawers under the top one
 // in a 34 1/2 cabinet get fronts of (1/2 + 29 + 1/2 - 6 - 30 x 1/8) / 30,
-// less than their boxes' clearances; a stack of no length has no floor
-// (Save Cabinet has no length check of its own). Refused by a click or by
-// the keyboard, before the cut list or the save dialog.
+// less than their boxes' clearances (no line lists such boxes: the drawer
+// box is named); a stack of no length has no floor (Save Cabinet has no
+// length check of its own). Refused by a click or by the keyboard, before
+// the cut list or the save dialog, by a message that names the part.
 TEST_F(DrawerStackButtons, RefusesACabinetWhosePartsCannotExist) {
     ExpectEachPartsRefusal<DrawerStackScreen>(
         {
-            {"thirty drawers, clicked", "NUMOPENS", "30", PartsRoad::Click},
-            {"thirty drawers, by Enter", "NUMOPENS", "30", PartsRoad::Keyboard},
-            {"save: thirty drawers", "NUMOPENS", "30", PartsRoad::Save},
-            {"save: no length", "CABLGTH", "0", PartsRoad::Save},
+            {"thirty drawers, clicked", "NUMOPENS", "30", PartsRoad::Click, "Drawer Box"},
+            {"thirty drawers, by Enter", "NUMOPENS", "30", PartsRoad::Keyboard, "Drawer Box"},
+            {"save: thirty drawers", "NUMOPENS", "30", PartsRoad::Save, "Drawer Box"},
+            {"save: no length", "CABLGTH", "0", PartsRoad::Save, "Floor"},
         },
         [](DrawerStackScreen& f) { f.openExample(); });
 }

@@ -137,14 +137,14 @@ TEST_F(OverheadScreenButtons, SaveWithoutAnIdStillComputesButWritesNothing) {
 // After the checks and the computation: a cabinet 1 long is 1 - 1 1/2
 // wide inside, and one of no length has no top (Save Cabinet has no length
 // check of its own). Refused by a click or by the keyboard, before the cut
-// list or the save dialog.
+// list or the save dialog, by a message that names the part.
 TEST_F(OverheadScreenButtons, RefusesACabinetWhosePartsCannotExist) {
     ExpectEachPartsRefusal<OverheadScreen>(
         {
-            {"one inch long, clicked", "CABLGTH", "1", PartsRoad::Click},
-            {"one inch long, by Enter", "CABLGTH", "1", PartsRoad::Keyboard},
-            {"save: one inch long", "CABLGTH", "1", PartsRoad::Save},
-            {"save: no length", "CABLGTH", "0", PartsRoad::Save},
+            {"one inch long, clicked", "CABLGTH", "1", PartsRoad::Click, "Top"},
+            {"one inch long, by Enter", "CABLGTH", "1", PartsRoad::Keyboard, "Top"},
+            {"save: one inch long", "CABLGTH", "1", PartsRoad::Save, "Top"},
+            {"save: no length", "CABLGTH", "0", PartsRoad::Save, "Top"},
         },
         [](OverheadScreen& f) { f.open(); });
 }
