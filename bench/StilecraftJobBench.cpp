@@ -66,7 +66,7 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAg
 void BM_ReadAndComputeJob(benchmark::State& state) {
     const PanelDoorStandards standards = testing::ShopStandards('R', 'S');
     for (auto _ : state) {
-        ProcessedJob processed = ProcessJob(Job().entries(), standards, {true, true, true}, MasterListIsFinite);
+        ProcessedJob processed = ProcessJob(Job().entries(), standards, {true, true, true}, LeftOutOfMasterPartsList);
         benchmark::DoNotOptimize(processed.tables.DoorParts.data());
     }
     state.SetItemsProcessed(state.iterations() * kCabinets);
@@ -112,7 +112,7 @@ void TimeProcess(benchmark::State& state) {
     const PanelDoorStandards standards = testing::ShopStandards('R', 'S');
     std::size_t leftOut = 0;
     for (auto _ : state) {
-        ProcessedJob processed = ProcessJob(job.entries(), standards, {true, true, false}, MasterListIsFinite);
+        ProcessedJob processed = ProcessJob(job.entries(), standards, {true, true, false}, LeftOutOfMasterPartsList);
         std::vector<std::string> cabinetList = IPARTSLIST(processed);
         leftOut = processed.leftOut.size();
         benchmark::DoNotOptimize(cabinetList.data());

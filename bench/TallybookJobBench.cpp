@@ -83,12 +83,12 @@ const bench::JobFolder& SoundJob() {
 void BM_PlainRead(benchmark::State& state) { bench::PlainRead(state, Job().entries()); }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The check of the list that PRODUCE CUTLIST hands the processing.
+// The rule of the list that PRODUCE CUTLIST hands the processing.
 template <ListKind kind>
-const tallybook::JobListCheck& ListIsFinite() {
-    if constexpr (kind == ListKind::BoxParts) return BoxPartsListIsFinite;
-    else if constexpr (kind == ListKind::DrawerBoxes) return DrawerBoxListIsFinite;
-    else return DoorsFrontsListIsFinite;
+LeftOutOfList<JobTables> LeftOutOf() {
+    if constexpr (kind == ListKind::BoxParts) return LeftOutOfBoxParts;
+    else if constexpr (kind == ListKind::DrawerBoxes) return LeftOutOfDrawerBoxes;
+    else return LeftOutOfDoorsFronts;
 }
 
 // Processing the job for one kind of list, as PRODUCE CUTLIST does (with the
@@ -100,7 +100,7 @@ struct Produced {
 };
 template <ListKind kind>
 Produced ProduceCutlist(const std::vector<std::string>& entries) {
-    ProcessedJob job = ProcessJob(entries, kind, ListIsFinite<kind>());
+    ProcessedJob job = ProcessJob(entries, kind, LeftOutOf<kind>());
     const std::vector<std::string> list = kind == ListKind::BoxParts      ? MPARTSLIST(job.tables)
                                           : kind == ListKind::DrawerBoxes ? DBCUTLIST(job.tables)
                                                                           : DFCUTLIST(job.tables);

@@ -7,89 +7,128 @@
 //
 // A sound job costs one check of its whole list. A damaged one is then
 // built once more, cabinet by cabinet: each cabinet is entered into the
-// lists, the rows it changed and the totals are checked, and a cabinet that
-// breaks them is taken back out; so the job costs about two builds of its
-// list, however many cabinets are left out.
+// lists, the rows it changed are checked, and a cabinet that breaks them is
+// taken back out by the lists' own notes of what it changed (RowChanges.h);
+// so the job costs about two builds of its list, however many cabinets are
+// left out.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace trevano {
 
-// One list of a master list, watched while one cabinet is entered into it.
+// The rows of a job's cabinets (`rows`, in list order) that the rule leaves
+// out of one kind of list, in list order; none when the list of the whole
+// job is finite. Each kind of list has its own.
+template <typename Job>
+using LeftOutOfList = std::vector<std::size_t> (*)(const Job& job, const std::vector<std::size_t>& rows);
+
+// One list of a master list while a cabinet is entered into it.
 class WatchedList {
 public:
     virtual ~WatchedList() = default;
     // From now on notes what entering one cabinet changes.
     virtual void Start() = 0;
-    // Whether every quantity and size of the list, and its total, is finite
-    // with what was entered since Start (the list was finite then).
+    // Whether the list is still finite with what was entered since Start
+    // (it was finite then).
     virtual bool Finite() = 0;
     // Keeps what was entered since Start, or takes it back.
     virtual void Keep() = 0;
     virtual void Undo() = 0;
 };
 
-// A master list built cabinet by cabinet in list order, a cabinet kept only
-// when the list stays finite with it. A derived keeper owns the lists,
-// enters a cabinet into them and watches each of them.
-class ListKeeper {
+// A list of rows that notes its own changes (StartChanges, KeepChanges,
+// UndoChanges, ForEachChangedRow, size): every row a cabinet changed must
+// be finite, and in a list with a total, its product too, and the products
+// of all rows added up in row order in the list's precision T.
+//
+// The total is asked after through a bound on the products' magnitudes,
+// kept in double: each changed row adds its new product's magnitude (a
+// change never lowers it, so it stays at least the sum of the magnitudes
+// the rows hold). While the bound is at most a quarter of T's largest value
+// and the list has at most 2^22 rows, no partial sum can reach T's range
+// (with T's unit roundoff u at most 2^-24, each is at most (1 + u)^rows <
+// 1.3 times the sum of the magnitudes). Only beyond that are the products
+// added up again as the list adds them, which also sets the bound afresh.
+// Undo gives the bound back as it was at Start.
+template <typename Rows, typename T = float>
+class WatchedRows final : public WatchedList {
 public:
-    virtual ~ListKeeper() = default;
-    // Enters the cabinet of the job's row `row` when the list stays finite
-    // with it (true); otherwise the list stays as it was (false).
-    bool Offer(std::size_t row);
+    // rowIsFinite(r): whether every value of row r is finite; product(r):
+    // row r's share of the total, rounded as the list rounds it (none: the
+    // list has no total).
+    WatchedRows(Rows& rows, std::function<bool(std::size_t)> rowIsFinite, std::function<T(std::size_t)> product = {})
+        : rows_(rows), rowIsFinite_(std::move(rowIsFinite)), product_(std::move(product)) {}
 
-protected:
-    // Enters the cabinet of row `row` into the lists.
-    virtual void Enter(std::size_t row) = 0;
-    // Every list Enter fills.
-    std::vector<std::unique_ptr<WatchedList>> watched_;
-};
-
-// A keeper of the lists `Lists` (default-made, owned by it): a cabinet is
-// entered by enter(lists, row), and the lists watched are those that
-// watch(lists) gives.
-template <typename Lists>
-class KeeperOf final : public ListKeeper {
-public:
-    using EnterCabinet = std::function<void(Lists&, std::size_t)>;
-    using WatchLists = std::function<std::vector<std::unique_ptr<WatchedList>>(Lists&)>;
-    KeeperOf(EnterCabinet enter, const WatchLists& watch) : enter_(std::move(enter)) { watched_ = watch(lists_); }
+    void Start() override {
+        rows_.StartChanges();
+        boundAtStart_ = bound_;
+    }
+    bool Finite() override {
+        bool finite = true;
+        rows_.ForEachChangedRow([&](std::size_t r) {
+            if (!finite) return;
+            finite = rowIsFinite_(r);
+            if (!finite || !product_) return;
+            const T product = product_(r);
+            finite = std::isfinite(product);
+            if (finite) bound_ += std::fabs(static_cast<double>(product));
+        });
+        return finite && (!product_ || TotalIsFinite());
+    }
+    void Keep() override { rows_.KeepChanges(); }
+    void Undo() override {
+        rows_.UndoChanges();
+        bound_ = boundAtStart_;
+    }
 
 private:
-    void Enter(std::size_t row) override { enter_(lists_, row); }
+    bool TotalIsFinite() {
+        constexpr std::size_t kRowsForTheBound = std::size_t{1} << 22;
+        if (rows_.size() <= kRowsForTheBound && bound_ <= static_cast<double>(std::numeric_limits<T>::max()) / 4)
+            return true;
+        T total = 0;
+        double bound = 0;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const T product = product_(r);
+            total = total + product;
+            bound += std::fabs(static_cast<double>(product));
+        }
+        bound_ = bound;
+        return std::isfinite(total);
+    }
 
-    Lists lists_;
-    EnterCabinet enter_;
+    Rows& rows_;
+    std::function<bool(std::size_t)> rowIsFinite_;
+    std::function<T(std::size_t)> product_;
+    double bound_ = 0;  // at least the sum of the magnitudes of the rows' products
+    double boundAtStart_ = 0;
 };
 
-// The check of one kind of master list of a job (Tallybook's tables,
-// Stilecraft's processed job).
-template <typename Job>
-class JobListCheck {
-public:
-    virtual ~JobListCheck() = default;
-    // Whether the list built from the whole job shows only finite values.
-    virtual bool operator()(const Job& job) const = 0;
-    // A keeper that builds the same list from no cabinet up, reading the
-    // job's rows as they are offered.
-    virtual std::unique_ptr<ListKeeper> Keeper(const Job& job) const = 0;
-};
-
-// The rows of `rows` (the job's cabinets in list order) that the rule
-// leaves out, in list order; none when the whole job's list is finite.
-template <typename Job>
-std::vector<std::size_t> RowsLeftOutOfList(const Job& job, const std::vector<std::size_t>& rows,
-                                           const JobListCheck<Job>& check) {
+// The rule in one pass, the lists built from no cabinet up: enter(row)
+// enters the cabinet of a row into them, `watched` are the lists it fills.
+// The rows left out, in list order.
+template <typename Enter>
+std::vector<std::size_t> LeftOutInOnePass(const std::vector<std::size_t>& rows,
+                                          const std::vector<std::unique_ptr<WatchedList>>& watched, Enter enter) {
     std::vector<std::size_t> leftOut;
-    if (check(job)) return leftOut;
-    const std::unique_ptr<ListKeeper> keeper = check.Keeper(job);
-    for (std::size_t row : rows)
-        if (!keeper->Offer(row)) leftOut.push_back(row);
+    for (std::size_t row : rows) {
+        for (const std::unique_ptr<WatchedList>& list : watched) list->Start();
+        enter(row);
+        const bool finite = std::all_of(watched.begin(), watched.end(),
+                                        [](const std::unique_ptr<WatchedList>& list) { return list->Finite(); });
+        for (const std::unique_ptr<WatchedList>& list : watched) {
+            if (finite) list->Keep();
+            else list->Undo();
+        }
+        if (!finite) leftOut.push_back(row);
+    }
     return leftOut;
 }
 

@@ -186,7 +186,7 @@ void PDSELECT::PROCESS_Click() {
     app_.state.StandardsRecord = read.standards;
     app_.state.Working = read.standards;
     const stilecraft::JobOptions options{DOOROPT2->value(), DRWFRNTOPT2->value(), AUTOOPT->value()};
-    app_.state.Job = stilecraft::ProcessJob(entries, read.standards, options, stilecraft::MasterListIsFinite);
+    app_.state.Job = stilecraft::ProcessJob(entries, read.standards, options, stilecraft::LeftOutOfMasterPartsList);
     if (!app_.state.Job.leftOut.empty())
         app_.services.messages.exclamation(FromUtf8(UnreadableFilesMessage(app_.state.Job.leftOut)),
                                            FromUtf8(kUnreadableFilesTitle));

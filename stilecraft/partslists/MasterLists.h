@@ -41,6 +41,7 @@ struct MasterList {
     void ForEachChangedRow(Visit visit) const {
         Changes.ForEachChangedRow(Rows.size(), visit);
     }
+    std::size_t size() const { return Rows.size(); }
     RowChanges<float> Changes{};
 
     bool operator==(const MasterList& other) const { return TwoSizes == other.TwoSizes && Rows == other.Rows; }

@@ -32,13 +32,11 @@ std::vector<std::string> SquareFootTotalLines(const MasterLists& lists, const St
 // Whether every quantity, size and square-foot sum of the job's master list
 // is a finite number. Each cabinet's own parts are finite once PROCESS has
 // read and computed it; the job's sums may still overflow (counts added
-// across cabinets, square inches of parts beyond a single's range): PROCESS
-// leaves out the cabinets that make them so (common/KeepListFinite.h).
-class MasterListCheck final : public JobListCheck {
-public:
-    bool operator()(const ProcessedJob& job) const override;
-    std::unique_ptr<ListKeeper> Keeper(const ProcessedJob& job) const override;
-};
-extern const MasterListCheck MasterListIsFinite;
+// across cabinets, square inches of parts beyond a single's range).
+bool MasterPartsListIsFinite(const ProcessedJob& job);
+// The rows (cabinets read, in list order) that would make the master list
+// not finite, left out by the rule of common/KeepListFinite.h: what PROCESS
+// hands ProcessJob.
+std::vector<std::size_t> LeftOutOfMasterPartsList(const ProcessedJob& job, const std::vector<std::size_t>& rows);
 
 }  // namespace trevano::stilecraft

@@ -5,8 +5,8 @@
 
 #include "MasterPartsList.h"
 #include "common/SquareFeet.h"
+#include "common/KeepListFinite.h"
 #include "common/TextRules.h"
-#include "common/WatchedRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,9 +116,7 @@ std::vector<std::string> SquareFootTotalLines(const MasterLists& m, const StyleF
     return lines;
 }
 
-const MasterListCheck MasterListIsFinite;
-
-bool MasterListCheck::operator()(const ProcessedJob& job) const {
+bool MasterPartsListIsFinite(const ProcessedJob& job) {
     MasterLists m = BuildMasterLists(job.tables);
     for (const MasterList* list : AllLists(m))
         if (!RowsAreFinite(*list)) return false;
@@ -126,29 +124,27 @@ bool MasterListCheck::operator()(const ProcessedJob& job) const {
            SumsAreFinite(Sums(FrontTotals(m, job.styles, job.standards)));
 }
 
-std::unique_ptr<ListKeeper> MasterListCheck::Keeper(const ProcessedJob& job) const {
-    return std::make_unique<KeeperOf<MasterLists>>(
-        [&job](MasterLists& lists, std::size_t row) { TakeCabinet(lists, job.tables, row); },
-        [&job](MasterLists& lists) {
-            // Every list's rows; the total of each kind a section totals.
-            std::map<const MasterList*, Multiplier> totalled;
-            for (const auto& totals : {DoorTotals(lists, job.styles, job.standards),
-                                       FrontTotals(lists, job.styles, job.standards)})
-                for (const KindTotal& total : totals) totalled[total.list] = total.by;
-            std::vector<std::unique_ptr<WatchedList>> watched;
-            for (MasterList* list : AllLists(lists)) {
-                const auto rowIsFinite = [list](std::size_t r) { return RowIsFinite(list->Rows[r]); };
-                const auto total = totalled.find(list);
-                if (total == totalled.end()) {
-                    watched.push_back(std::make_unique<WatchedRows<MasterList>>(*list, rowIsFinite));
-                    continue;
-                }
-                const Multiplier by = total->second;
-                watched.push_back(std::make_unique<WatchedRows<MasterList>>(
-                    *list, rowIsFinite, [list, by](std::size_t r) { return SquareInchesOf(list->Rows[r], by); }));
-            }
-            return watched;
-        });
+std::vector<std::size_t> LeftOutOfMasterPartsList(const ProcessedJob& job, const std::vector<std::size_t>& rows) {
+    if (MasterPartsListIsFinite(job)) return {};
+    MasterLists lists;
+    // Every list's rows; the total of each kind a section totals.
+    std::map<const MasterList*, Multiplier> totalled;
+    for (const auto& totals :
+         {DoorTotals(lists, job.styles, job.standards), FrontTotals(lists, job.styles, job.standards)})
+        for (const KindTotal& total : totals) totalled[total.list] = total.by;
+    std::vector<std::unique_ptr<WatchedList>> watched;
+    for (MasterList* list : AllLists(lists)) {
+        const auto rowIsFinite = [list](std::size_t r) { return RowIsFinite(list->Rows[r]); };
+        const auto total = totalled.find(list);
+        if (total == totalled.end()) {
+            watched.push_back(std::make_unique<WatchedRows<MasterList>>(*list, rowIsFinite));
+            continue;
+        }
+        const Multiplier by = total->second;
+        watched.push_back(std::make_unique<WatchedRows<MasterList>>(
+            *list, rowIsFinite, [list, by](std::size_t r) { return SquareInchesOf(list->Rows[r], by); }));
+    }
+    return LeftOutInOnePass(rows, watched, [&](std::size_t row) { TakeCabinet(lists, job.tables, row); });
 }
 
 }  // namespace trevano::stilecraft

@@ -37,30 +37,19 @@ void LeaveOut(JobTables& t, std::size_t i) {
 
 // Keeps the job's lists finite (common/KeepListFinite.h): the cabinets
 // that would break them are left out.
-void KeepListsFinite(ProcessedJob& job, const JobListCheck& listIsFinite) {
+void KeepListsFinite(ProcessedJob& job, LeftOutOfList<ProcessedJob> leftOutOfList) {
+    if (!leftOutOfList) return;
     JobTables& t = job.tables;
     std::vector<std::size_t> read;
     for (std::size_t i = 0; i < t.Rows(); ++i)
         if (t.Read[i]) read.push_back(i);
-    for (std::size_t i : RowsLeftOutOfList(job, read, listIsFinite)) LeaveOut(t, i);
+    for (std::size_t i : leftOutOfList(job, read)) LeaveOut(t, i);
 }
-
-// No check: every list taken as finite.
-class NoListCheck final : public JobListCheck {
-public:
-    bool operator()(const ProcessedJob&) const override { return true; }
-    std::unique_ptr<ListKeeper> Keeper(const ProcessedJob&) const override { return nullptr; }
-};
 
 }  // namespace
 
 ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
-                        const JobOptions& options) {
-    return ProcessJob(entries, standards, options, NoListCheck());
-}
-
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
-                        const JobOptions& options, const JobListCheck& listIsFinite) {
+                        const JobOptions& options, LeftOutOfList<ProcessedJob> leftOutOfList) {
     ProcessedJob job;
     job.standards = standards;
     job.styles = ChooseStyles(standards, options);
@@ -70,7 +59,7 @@ ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoor
         if (!ReadEntry(entries[i], t, i)) LeaveOut(t, i);
         else t.Read[i] = true;
     ComputeJobParts(job);
-    KeepListsFinite(job, listIsFinite);
+    KeepListsFinite(job, leftOutOfList);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (!t.Read[i]) job.leftOut.push_back(JobEntryPath(entries[i]));
     return job;

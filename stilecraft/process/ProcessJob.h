@@ -9,7 +9,7 @@
 //   2. ReadPanelDoorStandardsFile(programFolder / kPanelDoorStandardsFileName);
 //      when it is Unreadable (a damaged file too), show
 //      kStandardsUnreadableMessage titled kStandardsUnreadableTitle and stop;
-//   3. ProcessJob(entries, standards, options, MasterListIsFinite);
+//   3. ProcessJob(entries, standards, options, LeftOutOfMasterPartsList);
 //   4. when leftOut is not empty, UnreadableFilesMessage(leftOut)
 //      (common/JobFiles.h) with kUnreadableFilesTitle, before the list
 //      appears; then the per-cabinet list.
@@ -45,23 +45,18 @@ struct ProcessedJob {
     std::vector<std::string> leftOut;  // the entries (trimmed) not read, in list order
 };
 
-// Whether the lists built from a job show only finite values, and the
-// keeper that builds them cabinet by cabinet (MasterListIsFinite of the
-// parts lists).
-using JobListCheck = trevano::JobListCheck<ProcessedJob>;
-
 // Each entry is a full path, opened as listed; its ending (".CBE" or
 // ".CDD") is tested without regard to case. An entry with another ending,
 // a file that cannot be read as its record, a damaged one (a used size that
 // is no finite number), a stack of drawers with no remaining drawer, and a
 // cabinet whose parts would not be finite keep an empty row and are named in
-// leftOut, in list order. With the lists' check, a cabinet that would make
-// a value of the job's lists not finite (a sum over the cabinets kept before
-// it) is left out and named too, by the rule of common/KeepListFinite.h.
+// leftOut, in list order. With the rule of the master parts list
+// (partslists' LeftOutOfMasterPartsList), a cabinet that would make a value
+// of the job's lists not finite (a sum over the cabinets kept before it) is
+// left out and named too, by the rule of common/KeepListFinite.h; without
+// it every list is taken as finite.
 ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
-                        const JobOptions& options);
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
-                        const JobOptions& options, const JobListCheck& listIsFinite);
+                        const JobOptions& options, LeftOutOfList<ProcessedJob> leftOutOfList = nullptr);
 
 // The parts loop of ProcessJob: the frame-and-panel parts of every row read,
 // with the job's standards and styles; a row whose parts are not finite is

@@ -30,6 +30,7 @@ public:
     void Enter(float quantity, float first, float second);
 
     const std::vector<Row>& rows() const { return rows_; }
+    std::size_t size() const { return rows_.size(); }
     // Each row's three texts read back as doubles (DecimalCellValue), kept
     // beside the texts so they are read once.
     const std::vector<std::array<double, 3>>& values() const { return values_; }

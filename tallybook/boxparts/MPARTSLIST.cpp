@@ -1,7 +1,7 @@
 #include "tallybook/boxparts/MPARTSLIST.h"
 
+#include "common/KeepListFinite.h"
 #include "common/SquareFeet.h"
-#include "common/WatchedRows.h"
 #include "tallybook/boxparts/BoxPartLists.h"
 #include "tallybook/process/MasterListText.h"
 #include "tallybook/process/WatchSizeRows.h"
@@ -92,9 +92,7 @@ bool ShelfValuesAreFinite(const std::array<double, 3>& values) {
 
 }  // namespace
 
-const BoxPartsListCheck BoxPartsListIsFinite;
-
-bool BoxPartsListCheck::operator()(const JobTables& tables) const {
+bool BoxPartsListIsFinite(const JobTables& tables) {
     JobTables counted = tables;  // the collection counts the cabinets into the tables
     const BoxPartLists lists = CollectBoxParts(counted);
     for (std::size_t k = 0; k < kBoxPartKindCount; ++k) {
@@ -106,21 +104,20 @@ bool BoxPartsListCheck::operator()(const JobTables& tables) const {
     return std::isfinite(SquareInches(lists.baseShelves));
 }
 
-std::unique_ptr<ListKeeper> BoxPartsListCheck::Keeper(const JobTables& tables) const {
-    return std::make_unique<KeeperOf<BoxPartLists>>(
-        [&tables](BoxPartLists& lists, std::size_t row) { TakeBoxParts(lists, tables.CabStr[row], tables.BoxParts[row]); },
-        [](BoxPartLists& lists) {
-            std::vector<std::unique_ptr<WatchedList>> watched;
-            for (std::size_t k = 0; k < kBoxPartKindCount; ++k)
-                if (k != kBaseShelvesKind) watched.push_back(WatchSquareInches(lists.lists[k], kBoxPartKinds[k].rounding));
-            // The base Shelves: their values read back as doubles, their
-            // square inches summed in double precision.
-            const DecimalTextRows& shelves = lists.baseShelves;
-            watched.push_back(std::make_unique<WatchedRows<DecimalTextRows, double>>(
-                lists.baseShelves, [&shelves](std::size_t r) { return ShelfValuesAreFinite(shelves.values()[r]); },
-                [&shelves](std::size_t r) { return SquareInchesOf(shelves.values()[r]); }));
-            return watched;
-        });
+std::vector<std::size_t> LeftOutOfBoxParts(const JobTables& tables, const std::vector<std::size_t>& rows) {
+    if (BoxPartsListIsFinite(tables)) return {};
+    BoxPartLists lists;
+    std::vector<std::unique_ptr<WatchedList>> watched;
+    for (std::size_t k = 0; k < kBoxPartKindCount; ++k)
+        if (k != kBaseShelvesKind) watched.push_back(WatchSquareInches(lists.lists[k], kBoxPartKinds[k].rounding));
+    // The base Shelves: their values read back as doubles, their square
+    // inches summed in double precision.
+    const DecimalTextRows& shelves = lists.baseShelves;
+    watched.push_back(std::make_unique<WatchedRows<DecimalTextRows, double>>(
+        lists.baseShelves, [&shelves](std::size_t r) { return ShelfValuesAreFinite(shelves.values()[r]); },
+        [&shelves](std::size_t r) { return SquareInchesOf(shelves.values()[r]); }));
+    return LeftOutInOnePass(rows, watched,
+                            [&](std::size_t row) { TakeBoxParts(lists, tables.CabStr[row], tables.BoxParts[row]); });
 }
 
 }  // namespace trevano::tallybook

@@ -3,8 +3,8 @@
 // of the job merged by size, with their square-foot totals.
 
 #include "tallybook/process/JobTables.h"
-#include "tallybook/process/ProcessJob.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,13 +15,12 @@ namespace trevano::tallybook {
 // OverheadCount, which the print then reads for its section headings.
 std::vector<std::string> MPARTSLIST(JobTables& tables);
 
-// Whether every quantity, size and square-foot sum of the list is finite:
-// the check PRODUCE CUTLIST hands ProcessJob for this kind of list.
-class BoxPartsListCheck final : public JobListCheck {
-public:
-    bool operator()(const JobTables& tables) const override;
-    std::unique_ptr<ListKeeper> Keeper(const JobTables& tables) const override;
-};
-extern const BoxPartsListCheck BoxPartsListIsFinite;
+// Whether every quantity, size and square-foot sum of the list built from
+// the tables is finite.
+bool BoxPartsListIsFinite(const JobTables& tables);
+// The rows that would make the list not finite, left out by the rule of
+// common/KeepListFinite.h: what PRODUCE CUTLIST hands ProcessJob for this
+// kind of list.
+std::vector<std::size_t> LeftOutOfBoxParts(const JobTables& tables, const std::vector<std::size_t>& rows);
 
 }  // namespace trevano::tallybook

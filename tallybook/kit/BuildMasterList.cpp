@@ -4,6 +4,9 @@
 #include "tallybook/lists/DBCUTLIST.h"
 #include "tallybook/lists/DFCUTLIST.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace trevano::tallybook {
 
 std::vector<std::string> BuildMasterList(ListKind kind, JobTables& tables) {
@@ -18,16 +21,19 @@ std::vector<std::string> BuildMasterList(ListKind kind, JobTables& tables) {
     return {};
 }
 
-const JobListCheck& MasterListCheck(ListKind kind) {
+LeftOutOfList<JobTables> MasterListCheck(ListKind kind) {
     switch (kind) {
     case ListKind::BoxParts:
-        return BoxPartsListIsFinite;
+        return LeftOutOfBoxParts;
     case ListKind::DrawerBoxes:
-        return DrawerBoxListIsFinite;
+        return LeftOutOfDrawerBoxes;
     case ListKind::DoorsFronts:
-        return DoorsFrontsListIsFinite;
+        return LeftOutOfDoorsFronts;
     }
-    return BoxPartsListIsFinite;
+    // A kind the job screen cannot choose: a fault of the program, never
+    // answered with another kind's check.
+    std::fprintf(stderr, "MasterListCheck: no list of kind %d\n", static_cast<int>(kind));
+    std::abort();
 }
 
 }  // namespace trevano::tallybook

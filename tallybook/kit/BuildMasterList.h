@@ -16,7 +16,8 @@ std::vector<std::string> BuildMasterList(ListKind kind, JobTables& tables);
 
 // The check of the kind's list (whether it shows only finite quantities,
 // sizes and square feet) that PRODUCE CUTLIST hands ProcessJob, which
-// leaves out the cabinets that would break it.
-const JobListCheck& MasterListCheck(ListKind kind);
+// leaves out the cabinets that would break it. A value that is none of the
+// three kinds ends the program: no screen can choose it.
+LeftOutOfList<JobTables> MasterListCheck(ListKind kind);
 
 }  // namespace trevano::tallybook

@@ -53,27 +53,22 @@ std::vector<std::string> DBCUTLIST(const JobTables& tables) {
     return lines;
 }
 
-const DrawerBoxListCheck DrawerBoxListIsFinite;
-
-bool DrawerBoxListCheck::operator()(const JobTables& tables) const {
+bool DrawerBoxListIsFinite(const JobTables& tables) {
     const DrawerBoxLists lists = CollectDrawerBoxes(tables);
     return RowsAreFinite(lists.DrawerBoxRows.rows()) && SquareFeetAreFinite(lists.DrawerSideRows.rows(), kRounding) &&
            SquareFeetAreFinite(lists.DrawerEndRows.rows(), kRounding) &&
            SquareFeetAreFinite(lists.DrawerBottomRows.rows(), kRounding);
 }
 
-std::unique_ptr<ListKeeper> DrawerBoxListCheck::Keeper(const JobTables& tables) const {
-    return std::make_unique<KeeperOf<DrawerBoxLists>>(
-        [&tables](DrawerBoxLists& lists, std::size_t row) {
-            TakeDrawerBoxes(lists, tables.CabStr[row], tables.DrawerBoxes[row]);
-        },
-        [](DrawerBoxLists& lists) {
-            std::vector<std::unique_ptr<WatchedList>> watched;
-            watched.push_back(WatchRows(lists.DrawerBoxRows));
-            for (SizeRows<2>* rows : {&lists.DrawerSideRows, &lists.DrawerEndRows, &lists.DrawerBottomRows})
-                watched.push_back(WatchSquareInches(*rows, kRounding));
-            return watched;
-        });
+std::vector<std::size_t> LeftOutOfDrawerBoxes(const JobTables& tables, const std::vector<std::size_t>& rows) {
+    if (DrawerBoxListIsFinite(tables)) return {};
+    DrawerBoxLists lists;
+    std::vector<std::unique_ptr<WatchedList>> watched;
+    watched.push_back(WatchRows(lists.DrawerBoxRows));
+    for (SizeRows<2>* sizes : {&lists.DrawerSideRows, &lists.DrawerEndRows, &lists.DrawerBottomRows})
+        watched.push_back(WatchSquareInches(*sizes, kRounding));
+    return LeftOutInOnePass(rows, watched,
+                            [&](std::size_t row) { TakeDrawerBoxes(lists, tables.CabStr[row], tables.DrawerBoxes[row]); });
 }
 
 }  // namespace trevano::tallybook

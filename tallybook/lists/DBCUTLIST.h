@@ -3,8 +3,8 @@
 // job with the square-foot totals of sides, ends and bottoms.
 
 #include "tallybook/process/JobTables.h"
-#include "tallybook/process/ProcessJob.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,13 +14,12 @@ namespace trevano::tallybook {
 // CabStr and DrawerBoxes; the four counters are not used.
 std::vector<std::string> DBCUTLIST(const JobTables& tables);
 
-// Whether every quantity, size and square-foot sum of the list is finite:
-// the check PRODUCE CUTLIST hands ProcessJob for this kind of list.
-class DrawerBoxListCheck final : public JobListCheck {
-public:
-    bool operator()(const JobTables& tables) const override;
-    std::unique_ptr<ListKeeper> Keeper(const JobTables& tables) const override;
-};
-extern const DrawerBoxListCheck DrawerBoxListIsFinite;
+// Whether every quantity, size and square-foot sum of the list built from
+// the tables is finite.
+bool DrawerBoxListIsFinite(const JobTables& tables);
+// The rows that would make the list not finite, left out by the rule of
+// common/KeepListFinite.h: what PRODUCE CUTLIST hands ProcessJob for this
+// kind of list.
+std::vector<std::size_t> LeftOutOfDrawerBoxes(const JobTables& tables, const std::vector<std::size_t>& rows);
 
 }  // namespace trevano::tallybook

@@ -106,9 +106,7 @@ std::vector<std::string> DFCUTLIST(JobTables& tables) {
     return lines;
 }
 
-const DoorsFrontsListCheck DoorsFrontsListIsFinite;
-
-bool DoorsFrontsListCheck::operator()(const JobTables& tables) const {
+bool DoorsFrontsListIsFinite(const JobTables& tables) {
     JobTables counted = tables;  // the collection counts the cabinets into the tables
     const DoorLists lists = CollectDoorsFronts(counted);
     return SquareFeetAreFinite(lists.BaseDoors.rows(), kDoorRounding) &&
@@ -116,16 +114,14 @@ bool DoorsFrontsListCheck::operator()(const JobTables& tables) const {
            SquareFeetAreFinite(lists.DrawerFronts.rows(), kFrontRounding);
 }
 
-std::unique_ptr<ListKeeper> DoorsFrontsListCheck::Keeper(const JobTables& tables) const {
-    return std::make_unique<KeeperOf<DoorLists>>(
-        [&tables](DoorLists& lists, std::size_t row) { TakeDoorsFronts(lists, tables.DoorsFronts[row]); },
-        [](DoorLists& lists) {
-            std::vector<std::unique_ptr<WatchedList>> watched;
-            watched.push_back(WatchSquareInches(lists.BaseDoors, kDoorRounding));
-            watched.push_back(WatchSquareInches(lists.OverheadDoors, kDoorRounding));
-            watched.push_back(WatchSquareInches(lists.DrawerFronts, kFrontRounding));
-            return watched;
-        });
+std::vector<std::size_t> LeftOutOfDoorsFronts(const JobTables& tables, const std::vector<std::size_t>& rows) {
+    if (DoorsFrontsListIsFinite(tables)) return {};
+    DoorLists lists;
+    std::vector<std::unique_ptr<WatchedList>> watched;
+    watched.push_back(WatchSquareInches(lists.BaseDoors, kDoorRounding));
+    watched.push_back(WatchSquareInches(lists.OverheadDoors, kDoorRounding));
+    watched.push_back(WatchSquareInches(lists.DrawerFronts, kFrontRounding));
+    return LeftOutInOnePass(rows, watched, [&](std::size_t row) { TakeDoorsFronts(lists, tables.DoorsFronts[row]); });
 }
 
 }  // namespace trevano::tallybook

@@ -3,9 +3,9 @@
 // and overhead doors of the job, with their square-foot totals.
 
 #include "tallybook/process/JobTables.h"
-#include "tallybook/process/ProcessJob.h"
 #include "tallybook/process/SizeRows.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,13 +31,12 @@ DoorLists CollectDoorsFronts(JobTables& tables);
 // two counts as CollectDoorsFronts does.
 std::vector<std::string> DFCUTLIST(JobTables& tables);
 
-// Whether every quantity, size and square-foot sum of the list is finite:
-// the check PRODUCE CUTLIST hands ProcessJob for this kind of list.
-class DoorsFrontsListCheck final : public JobListCheck {
-public:
-    bool operator()(const JobTables& tables) const override;
-    std::unique_ptr<ListKeeper> Keeper(const JobTables& tables) const override;
-};
-extern const DoorsFrontsListCheck DoorsFrontsListIsFinite;
+// Whether every quantity, size and square-foot sum of the list built from
+// the tables is finite.
+bool DoorsFrontsListIsFinite(const JobTables& tables);
+// The rows that would make the list not finite, left out by the rule of
+// common/KeepListFinite.h: what PRODUCE CUTLIST hands ProcessJob for this
+// kind of list.
+std::vector<std::size_t> LeftOutOfDoorsFronts(const JobTables& tables, const std::vector<std::size_t>& rows);
 
 }  // namespace trevano::tallybook

@@ -52,10 +52,11 @@ const std::vector<CabinetSingleField>& FieldsUsed() {
 // break it are left out (kept false for their entries) and the tables hold
 // the others.
 void KeepListFinite(JobTables& tables, const std::vector<std::size_t>& rowEntry, std::vector<bool>& kept,
-                    const JobListCheck& listIsFinite) {
+                    LeftOutOfList<JobTables> leftOutOfList) {
+    if (!leftOutOfList) return;
     std::vector<std::size_t> rows(tables.rowCount());
     std::iota(rows.begin(), rows.end(), std::size_t{0});
-    const std::vector<std::size_t> leftOut = RowsLeftOutOfList(tables, rows, listIsFinite);
+    const std::vector<std::size_t> leftOut = leftOutOfList(tables, rows);
     if (leftOut.empty()) return;
     const JobTables all = std::move(tables);
     tables = MakeJobTables(0);
@@ -70,20 +71,9 @@ void KeepListFinite(JobTables& tables, const std::vector<std::size_t>& rowEntry,
     }
 }
 
-// No check: every list taken as finite.
-class NoListCheck final : public JobListCheck {
-public:
-    bool operator()(const JobTables&) const override { return true; }
-    std::unique_ptr<ListKeeper> Keeper(const JobTables&) const override { return nullptr; }
-};
-
 }  // namespace
 
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind) {
-    return ProcessJob(entries, kind, NoListCheck());
-}
-
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind, const JobListCheck& listIsFinite) {
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind, LeftOutOfList<JobTables> leftOutOfList) {
     ProcessedJob job;
     // Every file is read first, then every cabinet computed and spread: the
     // same rows in the same order, and the reading runs without the
@@ -117,7 +107,7 @@ ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind, 
         kept[cabinetEntry[c]] = true;
         rowEntry.push_back(cabinetEntry[c]);
     }
-    KeepListFinite(job.tables, rowEntry, kept, listIsFinite);
+    KeepListFinite(job.tables, rowEntry, kept, leftOutOfList);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (!kept[i]) job.leftOut.push_back(JobEntryPath(entries[i]));
     return job;

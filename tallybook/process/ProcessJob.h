@@ -6,8 +6,8 @@
 //   1. ProcessRefusal(entries, kind): when it names a message, show it with
 //      kEmptyJobTitle ("DATA ERROR"), put the focus on the list and stop;
 //   2. stamp the date and the job name on the master cut list screen;
-//   3. ProcessJob(entries, kind, check), check the kind's list check
-//      (kit/BuildMasterList's MasterListCheck);
+//   3. ProcessJob(entries, kind, leftOutOfList), with the rule of the kind's
+//      list (kit/BuildMasterList's MasterListCheck);
 //   4. the builder of the kind on job.tables: MPARTSLIST (box parts),
 //      DBCUTLIST (drawer boxes) or DFCUTLIST (doors and fronts);
 //   5. when job.leftOut is not empty, UnreadableFilesMessage(job.leftOut)
@@ -40,12 +40,6 @@ struct ProcessedJob {
     std::vector<std::string> leftOut;  // the entries (trimmed) not read, in list order
 };
 
-// Whether the list of one kind built from the tables shows only finite
-// values, and the keeper that builds it cabinet by cabinet
-// (common/KeepListFinite.h): each builder's own (BoxPartsListIsFinite,
-// DrawerBoxListIsFinite, DoorsFrontsListIsFinite).
-using JobListCheck = trevano::JobListCheck<JobTables>;
-
 // Every entry is a full path, opened as listed (trimmed of blanks, case
 // kept); only its ending ".CBE" is tested without regard to case, and no
 // file is ever created. An entry with another ending, a file that does not
@@ -55,11 +49,13 @@ using JobListCheck = trevano::JobListCheck<JobTables>;
 // finite singles are left out of the tables and named in leftOut, in list
 // order. Each cabinet read is computed afresh (its orientation and type
 // choose the computation) and spread into the tables the kind reads. With
-// the list's check, a cabinet that would make a value of the list not
-// finite (a square-foot sum over the cabinets kept before it) is left out
-// and named too, by the rule of common/KeepListFinite.h.
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind);
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind, const JobListCheck& listIsFinite);
+// the rule of the kind's list (each builder's own: LeftOutOfBoxParts,
+// LeftOutOfDrawerBoxes, LeftOutOfDoorsFronts), a cabinet that would make a
+// value of the list not finite (a square-foot sum over the cabinets kept
+// before it) is left out and named too, by the rule of
+// common/KeepListFinite.h; without it every list is taken as finite.
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind,
+                        LeftOutOfList<JobTables> leftOutOfList = nullptr);
 
 // The computation of one cabinet as the job runs it, on a cleared work
 // area: OHComputations when the orientation is not "B" (a blank one too),

@@ -1,7 +1,5 @@
 #include "tallybook/process/WatchSizeRows.h"
 
-#include "common/WatchedRows.h"
-
 namespace trevano::tallybook {
 
 std::unique_ptr<WatchedList> WatchRows(SizeRows<3>& rows) {

@@ -213,6 +213,12 @@ TEST(ExtraDoorsScreen, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
     EXPECT_EQ(f.t.app.state.Entry.DoorWidth, 254.0f);
 }
 
+TEST(ExtraDoorsScreen, EnterIntoABoxClickedBeforeSelectsItsValue) {
+    ExtraDoors f;
+    testsupport::CheckKeyboardFocusAfterAClickSelects("extra doors", f.d->NUMDOORS, f.d->INDWIDTH,
+                                                      testsupport::EnterFrom(f.d->NUMDOORS));
+}
+
 TEST(ExtraDoorsScreen, EndBackspaceAndADigitChangeTheLastDigitOfAFraction) {
     ExtraDoors f;
     f.t.app.state.UnitsCode = 'F';  // as after the standards screen showed fractional standards

@@ -178,6 +178,15 @@ TEST(JobScreen, AClickIntoTheJobNamePutsTheCursorWhereItLands) {
     testsupport::CheckClickFromAnotherBox("PDSELECT", s.picker->Dir1, s.NEWJOBNAME, nullptr);
 }
 
+// Clicked once, left, and given the focus again by the parts list screen's
+// RETURN: the job name is selected, and a name typed replaces it.
+TEST(JobScreen, TheJobNameClickedBeforeIsSelectedWhenTheFocusComesBack) {
+    StilecraftTestApp t;
+    PDSELECT& s = t.app.pdselect();
+    testsupport::CheckKeyboardFocusAfterAClickSelects("PDSELECT", s.picker->Dir1, s.NEWJOBNAME,
+                                                      [&s] { s.focusJobName(); });
+}
+
 TEST(JobScreen, ProcessWithAnEmptyListSaysSoAndPutsTheFocusOnTheList) {
     StilecraftTestApp t;
     PDSELECT& s = t.app.pdselect();

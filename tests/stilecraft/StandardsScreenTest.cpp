@@ -162,6 +162,12 @@ TEST(StandardsScreen, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
     EXPECT_EQ(f.t.app.state.Working.DoorTopRailW, 254.0f);
 }
 
+TEST(StandardsScreen, EnterIntoABoxClickedBeforeSelectsItsValue) {
+    StandardsScreen f;
+    testsupport::CheckKeyboardFocusAfterAClickSelects("standards", f.s->box("SDSW"), f.s->box("SDTRW"),
+                                                      testsupport::EnterFrom(f.s->box("SDSW")));
+}
+
 // The standards in fractional units show fractions with a trailing blank.
 TEST(StandardsScreen, EndBackspaceAndADigitChangeTheLastDigitOfAFraction) {
     StandardsScreen f;

@@ -78,8 +78,8 @@ TEST_F(DamagedJob, DamagedAndAbsurdCabinetsAreNamedAndLeftOut) {
                   {"panels", {true, true, false}},
                   {"slabs", {false, false, false}}};
     for (const auto& style : styles) {
-        const ProcessedJob job = ProcessJob(all, ShopStandards(), style.options, MasterListIsFinite);
-        const ProcessedJob goodJob = ProcessJob(good, ShopStandards(), style.options, MasterListIsFinite);
+        const ProcessedJob job = ProcessJob(all, ShopStandards(), style.options, LeftOutOfMasterPartsList);
+        const ProcessedJob goodJob = ProcessJob(good, ShopStandards(), style.options, LeftOutOfMasterPartsList);
         EXPECT_EQ(job.leftOut, (std::vector<std::string>{nan, inf, cdd, big})) << style.name;
         EXPECT_TRUE(goodJob.leftOut.empty()) << style.name;
         EXPECT_EQ(IPARTSLIST(job), IPARTSLIST(goodJob)) << style.name;
@@ -87,7 +87,7 @@ TEST_F(DamagedJob, DamagedAndAbsurdCabinetsAreNamedAndLeftOut) {
     }
     // The totals of the good cabinets, exactly: slab doors 2 of 14 7/8 x
     // 22 1/2 and 2 of 13 1/4 x 30 1/2, 1477.625 square inches.
-    const ProcessedJob slabs = ProcessJob(all, ShopStandards(), {false, false, false}, MasterListIsFinite);
+    const ProcessedJob slabs = ProcessJob(all, ShopStandards(), {false, false, false}, LeftOutOfMasterPartsList);
     EXPECT_TRUE(Contains(MPARTSLIST(slabs), "       10    Square Feet for SLAB DOORS"));
     EXPECT_EQ(UnreadableFilesMessage(slabs.leftOut), "THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:\n" +
                                                          nan + "\n" + inf + "\n" + cdd + "\n" + big);
@@ -102,13 +102,13 @@ TEST_F(DamagedJob, ACabinetThatWouldMakeAJobTotalInfiniteIsLeftOut) {
     const std::string second = PutCabinet("SECOND.CBE", Cabinet("B2D", "SECOND", 1e38f, 1));
     const std::string third = PutCabinet("THIRD.CBE", Cabinet("B1D", "THIRD", 12, 30));
     const ProcessedJob job =
-        ProcessJob({first, second, third}, ShopStandards(), {false, false, false}, MasterListIsFinite);
+        ProcessJob({first, second, third}, ShopStandards(), {false, false, false}, LeftOutOfMasterPartsList);
     EXPECT_EQ(job.leftOut, std::vector<std::string>{second});
     EXPECT_TRUE(job.tables.Read[0]);
     EXPECT_FALSE(job.tables.Read[1]);
     EXPECT_EQ(job.tables.CabInfo[1].CabinetID, "");
     EXPECT_TRUE(job.tables.Read[2]);
-    EXPECT_TRUE(MasterListIsFinite(job));
+    EXPECT_TRUE(MasterPartsListIsFinite(job));
     EXPECT_TRUE(Contains(MPARTSLIST(job), "       1.388889E+36 Square Feet for SLAB DOORS"));
     EXPECT_TRUE(ProcessJob({first, second}, ShopStandards(), {false, false, false}).leftOut.empty());
 }
@@ -122,10 +122,10 @@ TEST_F(DamagedJob, CountsBeyondASingleLeaveTheCabinetOut) {
     tiny.DoorMaxWidth = tiny.DoorMaxHeight = tiny.FrontMaxWidth = tiny.FrontMaxHeight = 1e-30f;
     const std::string doors = PutCabinet("DOORS.CBE", Cabinet("B2D", "DOORS", 14.875f, 22.5f));
     const std::string stack = PutCabinet("STACK.CBE", Cabinet("SD", "STACK", 0, 0));
-    const ProcessedJob job = ProcessJob({doors, stack}, tiny, {true, true, true}, MasterListIsFinite);
+    const ProcessedJob job = ProcessJob({doors, stack}, tiny, {true, true, true}, LeftOutOfMasterPartsList);
     EXPECT_EQ(job.leftOut, (std::vector<std::string>{doors, stack}));
     // Slab fronts: the stack is listed, the doors are not.
-    const ProcessedJob slabFronts = ProcessJob({doors, stack}, tiny, {true, false, true}, MasterListIsFinite);
+    const ProcessedJob slabFronts = ProcessJob({doors, stack}, tiny, {true, false, true}, LeftOutOfMasterPartsList);
     EXPECT_EQ(slabFronts.leftOut, std::vector<std::string>{doors});
     for (const std::string& line : IPARTSLIST(slabFronts)) EXPECT_EQ(line.find("#"), std::string::npos) << line;
 }

@@ -77,7 +77,7 @@ TEST_F(JobFuzz, NoListTotalOrExportShowsAValueThatIsNotFinite) {
             entries.push_back(PutCabinet(name + ".CBE", cabinet));
         }
         const JobOptions options{!OneIn(rng, 4), !OneIn(rng, 3), !OneIn(rng, 3)};
-        const ProcessedJob job = ProcessJob(entries, standards.standards, options, MasterListIsFinite);
+        const ProcessedJob job = ProcessJob(entries, standards.standards, options, LeftOutOfMasterPartsList);
         ASSERT_EQ(job.tables.Rows(), entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i) job.tables.Read[i] ? ++listed : ++leftOut;
         EXPECT_EQ(static_cast<std::size_t>(std::count(job.tables.Read.begin(), job.tables.Read.end(), false)),

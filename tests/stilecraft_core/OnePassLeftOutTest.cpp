@@ -20,7 +20,7 @@ namespace {
 using trevano::testing::ShopOrHugeValue;
 
 // The rule, one whole check of the list per cabinet.
-std::vector<std::size_t> LeftOutCabinetByCabinet(const ProcessedJob& all, const JobListCheck& isFinite) {
+std::vector<std::size_t> LeftOutCabinetByCabinet(const ProcessedJob& all, bool (*isFinite)(const ProcessedJob&)) {
     std::vector<std::size_t> leftOut;
     if (isFinite(all)) return leftOut;
     ProcessedJob kept = all;
@@ -35,11 +35,11 @@ std::vector<std::size_t> LeftOutCabinetByCabinet(const ProcessedJob& all, const 
     return leftOut;
 }
 
-std::vector<std::size_t> LeftOutInOnePass(const ProcessedJob& all, const JobListCheck& isFinite) {
+std::vector<std::size_t> LeftOutInOnePass(const ProcessedJob& all, LeftOutOfList<ProcessedJob> leftOut) {
     std::vector<std::size_t> read;
     for (std::size_t row = 0; row < all.tables.Rows(); ++row)
         if (all.tables.Read[row]) read.push_back(row);
-    return RowsLeftOutOfList(all, read, isFinite);
+    return leftOut(all, read);
 }
 
 void Fill(PartGroup& g, std::mt19937& rng) {
@@ -84,8 +84,8 @@ TEST(OnePassLeftOut, LeavesOutWhatOneWholeCheckPerCabinetLeavesOut) {
     int damagedJobs = 0, keptAfterOneLeftOut = 0;
     for (int round = 0; round < 400; ++round) {
         const ProcessedJob job = MixedJob(rng);
-        const std::vector<std::size_t> expected = LeftOutCabinetByCabinet(job, MasterListIsFinite);
-        ASSERT_EQ(LeftOutInOnePass(job, MasterListIsFinite), expected) << "round " << round;
+        const std::vector<std::size_t> expected = LeftOutCabinetByCabinet(job, MasterPartsListIsFinite);
+        ASSERT_EQ(LeftOutInOnePass(job, LeftOutOfMasterPartsList), expected) << "round " << round;
         if (expected.empty()) continue;
         ++damagedJobs;
         // A cabinet read and kept after the first one left out: the rule

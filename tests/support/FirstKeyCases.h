@@ -158,6 +158,49 @@ inline void CheckClickFromAnotherBox(const char* screen, QWidget* from, QLineEdi
     EXPECT_EQ(box->text(), QStringLiteral(" 254"));
 }
 
+// A box that shows " 34", clicked into, then left (by Tab, or by a click into
+// `elsewhere`), and later reached by the keyboard: `comeBack` brings the
+// focus back as the screen does without Tab (Enter in the box before it, or
+// the program putting the focus on it). The click is long past, so the box
+// selects its value as on any focus by the keyboard and "36" typed replaces
+// it: 36, never 3436.
+inline void CheckKeyboardFocusAfterAClickSelects(const char* screen, QWidget* elsewhere, QLineEdit* box,
+                                                 const std::function<void()>& comeBack) {
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"left by Tab", [box] { QTest::keyClick(box, Qt::Key_Tab); }},
+        {"left by a click elsewhere",
+         [elsewhere] { QTest::mouseClick(elsewhere, Qt::LeftButton, {}, QPoint(4, elsewhere->height() / 2)); }},
+    };
+    for (const auto& [how, leave] : leaves) {
+        SCOPED_TRACE(std::string(screen) + ": " + how);
+        ActivateWindow(*box->window());
+        elsewhere->setFocus(Qt::TabFocusReason);
+        SettlePostedEvents();
+        box->setText(QStringLiteral(" 34"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+        SettlePostedEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        leave();
+        SettlePostedEvents();
+        ASSERT_NE(QApplication::focusWidget(), box);
+        comeBack();
+        SettlePostedEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, QStringLiteral("36"));
+        EXPECT_EQ(box->text().toStdString(), "36");
+    }
+}
+
+// The way back to a box by Enter: the focus on the box before it in the
+// Enter order (as Tab gives it), then Enter.
+inline std::function<void()> EnterFrom(QWidget* before) {
+    return [before] {
+        before->setFocus(Qt::TabFocusReason);
+        SettlePostedEvents();
+        QTest::keyClick(before, Qt::Key_Return);
+    };
+}
+
 // A box that shows an inch fraction with its trailing blank, " 34 1/2 ",
 // made 34 1/4 at its end: come in by Tab and press End, or come in by a
 // click past the text; Backspace and "4" then change the last digit seen,

@@ -228,6 +228,15 @@ TEST(JobScreen, AClickIntoTheJobNamePutsTheCursorWhereItLands) {
     testsupport::CheckClickFromAnotherBox("REPSELECT", s.picker->Dir1, s.NEWJOBNAME, nullptr);
 }
 
+// Clicked once, left, and given the focus again by the list screen's
+// RETURN: the job name is selected, and a name typed replaces it.
+TEST(JobScreen, TheJobNameClickedBeforeIsSelectedWhenTheFocusComesBack) {
+    TallybookTestApp t;
+    REPSELECT& s = t.app.repselect();
+    testsupport::CheckKeyboardFocusAfterAClickSelects("REPSELECT", s.picker->Dir1, s.NEWJOBNAME,
+                                                      [&s] { s.focusJobName(); });
+}
+
 TEST(JobScreen, ProduceCutlistRefusesAnEmptyListFirstThenNoKind) {
     const struct {
         bool listed;

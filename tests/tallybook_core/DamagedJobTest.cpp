@@ -72,7 +72,7 @@ TEST(DamagedJob, OverflowInTheComputationOrInTheSumsLeavesTheCabinetOut) {
     big.CabinetLength = 3e38f;
     const std::string huge = Save(folder, "BIG.CBE", big);
     EXPECT_TRUE(ProcessJob({huge}, ListKind::BoxParts).leftOut.empty());
-    EXPECT_EQ(ProcessJob({huge}, ListKind::BoxParts, BoxPartsListIsFinite).leftOut, std::vector<std::string>{huge});
+    EXPECT_EQ(ProcessJob({huge}, ListKind::BoxParts, LeftOutOfBoxParts).leftOut, std::vector<std::string>{huge});
 
     CabinetRecord overlaid = big;
     overlaid.DoorOverlayEnds = 3e38f;
@@ -89,7 +89,7 @@ TEST(DamagedJob, ACabinetThatWouldMakeAJobTotalInfiniteIsLeftOut) {
     wide.CabinetLength = 8e36f;
     const std::string first = Save(folder, "FIRST.CBE", wide);
     const std::string second = Save(folder, "SECOND.CBE", wide);
-    const ProcessedJob job = ProcessJob({first, second}, ListKind::DoorsFronts, DoorsFrontsListIsFinite);
+    const ProcessedJob job = ProcessJob({first, second}, ListKind::DoorsFronts, LeftOutOfDoorsFronts);
     EXPECT_EQ(job.leftOut, std::vector<std::string>{second});
     EXPECT_EQ(job.tables.rowCount(), 1u);
     EXPECT_TRUE(DoorsFrontsListIsFinite(job.tables));

@@ -171,7 +171,8 @@ TEST(KitchenJob, MasterListsHoldEachCabinetsOwnParts) {
         ASSERT_TRUE(WriteRecordFile(files.back(), cabinet));
     }
 
-    // The parts the kitchen run found apart, as Boxdesk lists them:
+    // What each cabinet's own cut list holds, worked by hand from the
+    // standards where a formula is most easily got wrong:
     // the sink base's two shelves 24 - 1/4 - 1/4 by 34 1/2 - 1/8; the
     // stack's kick 18 + 3/4 and a rail under each of its four drawers but
     // the lowest; its boxes: top 6 - 1/2, middle fronts (5/8 + 29 + 1/2 -

@@ -1,6 +1,6 @@
 #pragma once
-// The three kinds of master list, each with its builder and the check of
-// its list that PRODUCE CUTLIST hands the processing.
+// The three kinds of master list, each with its builder, the check of its
+// whole list, and the rule that PRODUCE CUTLIST hands the processing.
 
 #include "tallybook/boxparts/MPARTSLIST.h"
 #include "tallybook/lists/DBCUTLIST.h"
@@ -16,7 +16,8 @@ struct KindOfList {
     const char* name;
     tallybook::ListKind kind;
     std::vector<std::string> (*build)(tallybook::JobTables&);
-    const tallybook::JobListCheck* isFinite;
+    bool (*isFinite)(const tallybook::JobTables&);
+    LeftOutOfList<tallybook::JobTables> leftOut;
 };
 
 inline std::vector<std::string> BuildBoxParts(tallybook::JobTables& t) { return tallybook::MPARTSLIST(t); }
@@ -24,14 +25,17 @@ inline std::vector<std::string> BuildDrawerBoxes(tallybook::JobTables& t) { retu
 inline std::vector<std::string> BuildDoorsFronts(tallybook::JobTables& t) { return tallybook::DFCUTLIST(t); }
 
 inline constexpr KindOfList kKindsOfList[] = {
-    {"box parts", tallybook::ListKind::BoxParts, BuildBoxParts, &tallybook::BoxPartsListIsFinite},
-    {"drawer boxes", tallybook::ListKind::DrawerBoxes, BuildDrawerBoxes, &tallybook::DrawerBoxListIsFinite},
-    {"doors and fronts", tallybook::ListKind::DoorsFronts, BuildDoorsFronts, &tallybook::DoorsFrontsListIsFinite},
+    {"box parts", tallybook::ListKind::BoxParts, BuildBoxParts, tallybook::BoxPartsListIsFinite,
+     tallybook::LeftOutOfBoxParts},
+    {"drawer boxes", tallybook::ListKind::DrawerBoxes, BuildDrawerBoxes, tallybook::DrawerBoxListIsFinite,
+     tallybook::LeftOutOfDrawerBoxes},
+    {"doors and fronts", tallybook::ListKind::DoorsFronts, BuildDoorsFronts, tallybook::DoorsFrontsListIsFinite,
+     tallybook::LeftOutOfDoorsFronts},
 };
 
 // The job processed as PRODUCE CUTLIST processes it, and its list.
 inline tallybook::ProcessedJob ProcessForList(const std::vector<std::string>& entries, const KindOfList& kind) {
-    return tallybook::ProcessJob(entries, kind.kind, *kind.isFinite);
+    return tallybook::ProcessJob(entries, kind.kind, kind.leftOut);
 }
 inline std::vector<std::string> ListOf(const std::vector<std::string>& entries, const KindOfList& kind) {
     tallybook::ProcessedJob job = ProcessForList(entries, kind);

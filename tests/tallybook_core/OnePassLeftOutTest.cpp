@@ -20,7 +20,7 @@ namespace {
 using trevano::testing::ShopOrHugeValue;
 
 // The rule, one whole check of the list per cabinet.
-std::vector<std::size_t> LeftOutCabinetByCabinet(const JobTables& all, const JobListCheck& isFinite) {
+std::vector<std::size_t> LeftOutCabinetByCabinet(const JobTables& all, bool (*isFinite)(const JobTables&)) {
     std::vector<std::size_t> leftOut;
     if (isFinite(all)) return leftOut;
     JobTables kept = MakeJobTables(0);
@@ -33,10 +33,10 @@ std::vector<std::size_t> LeftOutCabinetByCabinet(const JobTables& all, const Job
     return leftOut;
 }
 
-std::vector<std::size_t> LeftOutInOnePass(const JobTables& all, const JobListCheck& isFinite) {
+std::vector<std::size_t> LeftOutInOnePass(const JobTables& all, LeftOutOfList<JobTables> leftOut) {
     std::vector<std::size_t> rows(all.rowCount());
     for (std::size_t row = 0; row < rows.size(); ++row) rows[row] = row;
-    return RowsLeftOutOfList(all, rows, isFinite);
+    return leftOut(all, rows);
 }
 
 JobTables MixedJob(std::mt19937& rng) {
@@ -62,8 +62,8 @@ TEST(OnePassLeftOut, LeavesOutWhatOneWholeCheckPerCabinetLeavesOut) {
     for (int round = 0; round < 200; ++round) {
         const JobTables job = MixedJob(rng);
         for (const trevano::testing::KindOfList& kind : trevano::testing::kKindsOfList) {
-            const std::vector<std::size_t> expected = LeftOutCabinetByCabinet(job, *kind.isFinite);
-            ASSERT_EQ(LeftOutInOnePass(job, *kind.isFinite), expected) << "round " << round << ", " << kind.name;
+            const std::vector<std::size_t> expected = LeftOutCabinetByCabinet(job, kind.isFinite);
+            ASSERT_EQ(LeftOutInOnePass(job, kind.leftOut), expected) << "round " << round << ", " << kind.name;
             if (expected.empty()) continue;
             ++damagedJobs;
             // A cabinet kept after one left out: the rule goes on past it.

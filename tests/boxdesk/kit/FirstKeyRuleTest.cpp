@@ -47,5 +47,25 @@ TEST(FirstKeyRule, AClickFromAnotherBoxPutsTheCursorWhereItLands) {
                                           t.app.basestds().box("EDITOHENDMATTHCK"), flag);
 }
 
+// A box clicked once, left, and reached again by Enter from the box before
+// it selects its value: the digits typed replace it.
+TEST(FirstKeyRule, EnterIntoABoxClickedBeforeSelectsItsValue) {
+    BoxdeskTestApp t;
+    SetText(t.app.state.CurrentCabinet.Units, "D");
+    t.app.basestds().STDS->setCurrentIndex(1);
+    const struct {
+        const char* screen;
+        QLineEdit* before;
+        QLineEdit* box;
+    } boxes[] = {
+        {"base depth", t.app.basescrn().CABHGT, t.app.basescrn().CABDPTH},
+        {"overhead depth", t.app.ovhdscrn().CABHGT, t.app.ovhdscrn().CABDPTH},
+        {"drawers remaining", t.app.sdscrn().CABLGTH, t.app.sdscrn().NUMOPENS},
+        {"standards editor", t.app.basestds().box("EDITOHCABDEPTH"), t.app.basestds().box("EDITOHENDMATTHCK")},
+    };
+    for (const auto& b : boxes)
+        testsupport::CheckKeyboardFocusAfterAClickSelects(b.screen, b.before, b.box, testsupport::EnterFrom(b.before));
+}
+
 }  // namespace
 }  // namespace trevano
