@@ -1,7 +1,9 @@
 #include "Form.h"
 
+#include <QAbstractButton>
 #include <cmath>
 
+#include "FocusMark.h"
 #include "ScreenPlace.h"
 #include "Twips.h"
 
@@ -60,6 +62,7 @@ void Form::placeControl(QWidget* control, ControlKind kind, double left, double 
         }
     placed_.push_back({control, design});
     control->setGeometry(TwipsRect(left, top, width, height));
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) ShowFocusMark(button);
 }
 
 void Form::setDesignFont(QWidget* control, double points) {

@@ -2,7 +2,8 @@
 // The Tab chain of a window as a user walks it, and the stops on it that the
 // user cannot see: a control that takes the focus while it lies outside its
 // window's area or wholly under other controls would take Enter or Space
-// unseen.
+// unseen; a button, option or check box that shows no focus mark while it
+// has the focus leaves the user counting Tab presses.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <QWidget>
 #include <string>
 #include <vector>
+
+#include "tests/support/FocusMarks.h"
 
 namespace trevano::testsupport {
 
@@ -33,7 +36,8 @@ inline std::vector<QWidget*> TabStops(QWidget& window) {
 }
 
 // What the user sees of a control: its area cut by every container around
-// it and less every control stacked above it or above a container of it.
+// it and less every control stacked above it or above a container of it (a
+// layer that lets every click through, as the focus mark's, is none).
 inline QRegion SeenPartOf(QWidget& control) {
     QWidget* window = control.window();
     QRegion seen(QRect(control.mapTo(window, QPoint(0, 0)), control.size()));
@@ -43,7 +47,9 @@ inline QRegion SeenPartOf(QWidget& control) {
         const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(c) + 1; i < siblings.size(); ++i) {
             auto* above = qobject_cast<QWidget*>(siblings[i]);
-            if (!above || above->isWindow() || !above->isVisibleTo(window)) continue;
+            if (!above || above->isWindow() || !above->isVisibleTo(window) ||
+                above->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
             seen -= QRect(above->mapTo(window, QPoint(0, 0)), above->size());
         }
     }
@@ -58,12 +64,15 @@ inline std::vector<std::string> UnseenTabStops(QWidget& window) {
     return unseen;
 }
 
-// Every Tab stop of the window is seen; the window has some, so that a walk
-// that finds nothing fails.
+// Every Tab stop of the window is seen, and each button, option and check
+// box among them shows the focus mark while it has the focus; the window
+// has some stops, so that a walk that finds nothing fails.
 inline void ExpectEveryTabStopSeen(QWidget& window) {
     const std::string name = window.objectName().toStdString();
-    EXPECT_FALSE(TabStops(window).empty()) << name;
+    const std::vector<QWidget*> stops = TabStops(window);
+    EXPECT_FALSE(stops.empty()) << name;
     EXPECT_EQ(UnseenTabStops(window), std::vector<std::string>()) << name;
+    ExpectFocusMarkOnEveryButton(window, stops);
 }
 
 // Presses Tab (Shift+Tab when backwards) on the control that has the focus,

@@ -1,6 +1,8 @@
 // Every window of Boxdesk, shown as the program shows it: each control that
-// Tab stops on is one the user sees, on every page of the standards editor
-// and with each kind of cabinet on its input screen.
+// Tab stops on is one the user sees, and each button, picture, option and
+// check box among them shows the focus mark while it has the focus; on
+// every page of the standards editor, with either orientation's types on
+// the selection screen and with each kind of cabinet on its input screen.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,9 @@ TEST(TabStops, EveryStopOfEveryWindowIsSeen) {
     SELSCRN& selection = t.app.selscrn();
     BoxdeskTestApp::activate(selection);
     ExpectEveryTabStopSeen(selection);
+    selection.OVERHEAD->click();  // the overhead types' pictures in place of the base ones
+    ExpectEveryTabStopSeen(selection);
+    selection.OVERHEAD->click();
     selection.STANEDIT->click();  // the shop's standards
     ASSERT_TRUE(t.app.basestds().isVisible());
     ExpectEveryTabStopSeen(t.app.basestds());
@@ -95,6 +100,8 @@ TEST(TabStops, EveryStopOfEveryWindowIsSeen) {
 
     ExpectEveryWindowOfTheCabinetSeen(t, selection, t.app.basescrn(), testing::ExampleBaseCabinet());
     ExpectEveryWindowOfTheCabinetSeen(t, selection, t.app.ovhdscrn(), testing::ExampleOverheadCabinet());
+    // The microwave cabinet's door count options.
+    ExpectEveryWindowOfTheCabinetSeen(t, selection, t.app.ovhdscrn(), testing::ExampleOverheadCabinet({.type = "OHM"}));
     ExpectEveryWindowOfTheCabinetSeen(t, selection, t.app.sdscrn(), testing::ExampleDrawerStack());
 
     t.app.showExitDialog();
