@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include <QAbstractButton>
 #include <cmath>
 
 #include "FocusMark.h"
@@ -62,7 +61,7 @@ void Form::placeControl(QWidget* control, ControlKind kind, double left, double 
         }
     placed_.push_back({control, design});
     control->setGeometry(TwipsRect(left, top, width, height));
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) ShowFocusMark(button);
+    ShowFocusMark(control);
 }
 
 void Form::setDesignFont(QWidget* control, double points) {

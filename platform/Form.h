@@ -50,8 +50,8 @@ public:
 
     // Places a control (a child of this window, or of one of its containers)
     // at its design position in twips, within its container. A button,
-    // option or check box shows the focus mark while it has the focus
-    // (FocusMark.h).
+    // option, check box, list, combo box or page control shows the focus
+    // mark while it has the focus (FocusMark.h).
     template <class W>
     W* place(W* control, double left, double top, double width, double height, ControlKind kind = ControlKind::Other) {
         placeControl(control, kind, left, top, width, height);

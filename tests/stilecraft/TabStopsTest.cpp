@@ -1,5 +1,6 @@
 // Every window of Stilecraft, shown as the program shows it: each control
-// that Tab stops on is one the user sees.
+// that Tab stops on is one the user sees, and each one but the text boxes
+// shows the focus mark while it has the focus.
 #include <gtest/gtest.h>
 
 #include "stilecraft/extradoors/INDDOOR.h"

@@ -7,17 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QIcon>
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRect>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -28,7 +34,31 @@
 
 namespace trevano::testsupport {
 
-// The faces of a button: at rest, under the mouse, pressed.
+// The kinds of control a user meets on a Tab walk, as their focus shows:
+// each but a text box (which shows its caret) by a mark of its own.
+enum class StopKind { Button, OptionOrCheckBox, List, ComboBox, TabBar, TextBox, Other };
+
+inline StopKind KindOf(const QWidget& stop) {
+    if (qobject_cast<const QCheckBox*>(&stop) || qobject_cast<const QRadioButton*>(&stop))
+        return StopKind::OptionOrCheckBox;
+    if (qobject_cast<const QAbstractButton*>(&stop)) return StopKind::Button;
+    if (qobject_cast<const QAbstractItemView*>(&stop)) return StopKind::List;
+    if (qobject_cast<const QComboBox*>(&stop)) return StopKind::ComboBox;
+    if (qobject_cast<const QTabBar*>(&stop)) return StopKind::TabBar;
+    if (qobject_cast<const QLineEdit*>(&stop) || qobject_cast<const QPlainTextEdit*>(&stop) ||
+        qobject_cast<const QTextEdit*>(&stop))
+        return StopKind::TextBox;
+    return StopKind::Other;
+}
+
+// The colours of a control's mark: black; over a list's rows also white,
+// where black would not stand out.
+inline std::vector<QRgb> MarkColours(const QWidget& stop) {
+    if (KindOf(stop) == StopKind::List) return {FocusMarkColour().rgb(), FocusMarkColourOnDark().rgb()};
+    return {FocusMarkColour().rgb()};
+}
+
+// The faces of a control: at rest, under the mouse, pressed.
 enum class Face { Rest, Hover, Pressed };
 inline constexpr Face kEveryFace[] = {Face::Rest, Face::Hover, Face::Pressed};
 
@@ -43,22 +73,61 @@ inline const char* NameOf(Face face) {
     }
 }
 
+// The faces a control shows: a button, option or check box all three; a
+// combo box and a tab bar at rest and under the mouse (pressing a combo box
+// opens its list); a list its rows as they are.
+inline std::vector<Face> FacesOf(const QWidget& stop) {
+    switch (KindOf(stop)) {
+    case StopKind::Button:
+    case StopKind::OptionOrCheckBox:
+        return {Face::Rest, Face::Hover, Face::Pressed};
+    case StopKind::ComboBox:
+    case StopKind::TabBar:
+        return {Face::Rest, Face::Hover};
+    default:
+        return {Face::Rest};
+    }
+}
+
+// The point of a control that the mouse points at or clicks without
+// changing what is chosen: a tab bar's current tab, a list's current row,
+// another control's middle.
+inline QPoint ChosenPointOf(const QWidget& control) {
+    if (const auto* bar = qobject_cast<const QTabBar*>(&control); bar && bar->currentIndex() >= 0)
+        return bar->tabRect(bar->currentIndex()).center();
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(&control); list && list->currentIndex().isValid())
+        return list->visualRect(list->currentIndex()).center() + list->viewport()->pos();
+    return control.rect().center();
+}
+
 // Shows the control with one of its faces while it lives: the mouse moved
-// over it (then near a corner of its window outside it), or the control
+// over it (then near a corner of its window outside it), or the button
 // held down. The mouse moves are sent to the control's own window, whatever
 // other window lies over it.
 class ShownFace {
 public:
-    ShownFace(QAbstractButton& control, Face face) : control_(control), face_(face) {
-        if (face_ == Face::Hover) moveMouseTo(control_.rect().center());
-        if (face_ == Face::Pressed) control_.setDown(true);
+    ShownFace(QWidget& control, Face face) : control_(control), face_(face) {
+        if (face_ == Face::Hover) moveMouseTo(ChosenPointOf(control_));
+        if (auto* button = qobject_cast<QAbstractButton*>(&control_); button && face_ == Face::Pressed)
+            button->setDown(true);
     }
     ~ShownFace() {
         if (face_ == Face::Hover) moveMouseOff();
-        if (face_ == Face::Pressed) control_.setDown(false);
+        if (auto* button = qobject_cast<QAbstractButton*>(&control_); button && face_ == Face::Pressed)
+            button->setDown(false);
     }
     ShownFace(const ShownFace&) = delete;
     ShownFace& operator=(const ShownFace&) = delete;
+
+    // Whether the control shows the face asked for.
+    bool shown() const {
+        if (face_ == Face::Hover) return control_.underMouse();
+        if (face_ == Face::Pressed) {
+            const auto* button = qobject_cast<const QAbstractButton*>(&control_);
+            return button && button->isDown();
+        }
+        return true;
+    }
 
 private:
     // By way of a corner of the window: the first move into a window only
@@ -80,12 +149,12 @@ private:
             }
     }
 
-    QAbstractButton& control_;
+    QWidget& control_;
     Face face_;
 };
 
 // The part of a control's window around the control (4 pixels on each
-// side, as far as the window reaches), as the screen shows it, and where
+// side, as far as the window reaches), as the window paints it, and where
 // the control lies in that picture.
 struct PictureAround {
     QImage image;
@@ -99,36 +168,49 @@ struct PictureAround {
         return {window.grab(area).toImage().convertToFormat(QImage::Format_RGB32),
                 inWindow.translated(-area.topLeft())};
     }
-    static PictureAround Of(QAbstractButton& control, Face face) {
+    static PictureAround Of(QWidget& control, Face face) {
         const ShownFace shown(control, face);
-        PictureAround picture = Of(static_cast<QWidget&>(control));
-        picture.shown = face != Face::Hover || control.underMouse();
+        PictureAround picture = Of(control);
+        picture.shown = shown.shown();
         return picture;
     }
-    // The face alone: the control pictured without its caption and its
-    // picture, which it gets back.
-    static PictureAround FaceOf(QAbstractButton& control, Face face) {
-        const QString caption = control.text();
-        const QIcon picture = control.icon();
-        control.setText(QString());
-        control.setIcon(QIcon());
-        PictureAround shown = Of(control, face);
-        control.setText(caption);
-        control.setIcon(picture);
-        return shown;
+    // The face alone, which the control gets back: a button pictured
+    // without its caption and picture, a combo box without its chosen
+    // entry, a tab bar without the caption of its current tab; a list as
+    // it is.
+    static PictureAround FaceOf(QWidget& control, Face face) {
+        if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+            const QString caption = button->text();
+            const QIcon picture = button->icon();
+            button->setText(QString());
+            button->setIcon(QIcon());
+            PictureAround shown = Of(control, face);
+            button->setText(caption);
+            button->setIcon(picture);
+            return shown;
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+            const QSignalBlocker quiet(combo);
+            const int chosen = combo->currentIndex();
+            combo->setCurrentIndex(-1);
+            PictureAround shown = Of(control, face);
+            combo->setCurrentIndex(chosen);
+            return shown;
+        }
+        if (auto* bar = qobject_cast<QTabBar*>(&control); bar && bar->currentIndex() >= 0) {
+            const int current = bar->currentIndex();
+            const QColor colour = bar->tabTextColor(current);
+            bar->setTabTextColor(current, Qt::transparent);
+            PictureAround shown = Of(control, face);
+            bar->setTabTextColor(current, colour);
+            return shown;
+        }
+        return Of(control, face);
     }
 };
 
-// The relative luminance of a colour and the contrast ratio of two colours,
-// (lighter + 0.05) / (darker + 0.05), as WCAG defines them.
-inline double RelativeLuminance(QRgb colour) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
-}
-
+// The contrast ratio of two colours, (lighter + 0.05) / (darker + 0.05), of
+// their relative luminances, as WCAG defines it.
 inline double ContrastRatio(QRgb a, QRgb b) {
     const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -140,26 +222,37 @@ inline std::string Describe(const QRect& r) {
     return s.str();
 }
 
-// The pixels in which two pictures differ that are of the mark's colour in
-// the second: the mark that the focus adds, when the first is the control
-// without the focus and the second with it.
+// The bounds of the pixels in which two pictures differ.
+inline QRect DifferenceBetween(const QImage& a, const QImage& b) {
+    QRect bounds;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// The pixels in which two pictures differ that are of one of the mark's
+// colours in the second: the mark that the focus adds, when the first is
+// the control without the focus and the second with it.
 struct MarkPixels {
     std::vector<QPoint> points;
+    std::vector<QRgb> colours;  // of each point, in the second picture
     QRect bounds;
     // Pixels that differ in another colour than the mark's.
     int otherChanges = 0;
 
-    static MarkPixels Between(const QImage& without, const QImage& with, QColor colour) {
+    static MarkPixels Between(const QImage& without, const QImage& with, const std::vector<QRgb>& markColours) {
         MarkPixels mark;
-        const QRgb rgb = colour.rgb();
         for (int y = 0; y < std::min(without.height(), with.height()); ++y)
             for (int x = 0; x < std::min(without.width(), with.width()); ++x) {
-                if (with.pixel(x, y) == without.pixel(x, y)) continue;
-                if (with.pixel(x, y) != rgb) {
+                const QRgb colour = with.pixel(x, y);
+                if (colour == without.pixel(x, y)) continue;
+                if (std::find(markColours.begin(), markColours.end(), colour) == markColours.end()) {
                     ++mark.otherChanges;
                     continue;
                 }
                 mark.points.emplace_back(x, y);
+                mark.colours.push_back(colour);
                 mark.bounds |= QRect(x, y, 1, 1);
             }
         return mark;
@@ -190,11 +283,12 @@ struct MarkPixels {
         return {};
     }
 
-    // The lowest contrast of the mark's colour against the pixels of a
-    // picture under the mark.
-    double lowestContrastOn(const QImage& face, QColor colour) const {
+    // The lowest contrast of the mark's pixels against the pixels of a
+    // picture under them.
+    double lowestContrastOn(const QImage& face) const {
         double lowest = 21;
-        for (const QPoint& p : points) lowest = std::min(lowest, ContrastRatio(colour.rgb(), face.pixel(p)));
+        for (std::size_t i = 0; i < points.size(); ++i)
+            lowest = std::min(lowest, ContrastRatio(colours[i], face.pixel(points[i])));
         return lowest;
     }
 };
@@ -231,46 +325,22 @@ struct OptionInk {
     }
 };
 
-inline bool IsOptionOrCheckBox(const QAbstractButton& control) {
-    return qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control);
-}
-
-// Where the mark of a control must lie, judged in its picture without the
-// focus: just inside a button's edge (2 to 4 pixels in); around an
-// option's or check box's caption, clear of its circle or box; around the
-// circle or box, clear of it, when it has no caption of its own. Empty when
-// it does.
-inline std::string MarkPlaceFault(const QAbstractButton& control, const PictureAround& without, const QRect& mark) {
-    if (!IsOptionOrCheckBox(control)) {
-        const QRect outer = without.control.adjusted(2, 2, -2, -2), inner = without.control.adjusted(4, 4, -4, -4);
-        if (outer.contains(mark) && mark.contains(inner)) return {};
-        return "the mark " + Describe(mark) + " is not just inside the edge of " + Describe(without.control);
-    }
-    const OptionInk ink = OptionInk::Of(without);
-    if (control.text().isEmpty()) {
-        if (mark.adjusted(1, 1, -1, -1).contains(ink.indicator)) return {};
-        return "the mark " + Describe(mark) + " is not around the circle or box " + Describe(ink.indicator);
-    }
-    if (mark.contains(ink.caption) && !mark.intersects(ink.indicator)) return {};
-    return "the mark " + Describe(mark) + " is not around the caption " + Describe(ink.caption) +
-           " clear of the circle or box " + Describe(ink.indicator);
-}
-
 // The control in its shown and active window, pictured at rest without
-// and with the focus, and its face alone (without its caption and picture)
-// at rest, under the mouse and pressed, without the focus. The focus goes
-// back where it was.
+// and with the focus, and its face alone (FaceOf) in each of its faces,
+// without the focus. The focus goes back where it was.
 struct FocusPictures {
     PictureAround without, with;
-    std::vector<PictureAround> faces;  // in the order of kEveryFace
+    std::vector<Face> faceKinds;
+    std::vector<PictureAround> faces;  // in the order of faceKinds
     bool focused = false;
 
-    static FocusPictures Of(QAbstractButton& control) {
+    static FocusPictures Of(QWidget& control) {
         QWidget* before = QApplication::focusWidget();
         if (before) before->clearFocus();
         FocusPictures pictures;
         pictures.without = PictureAround::Of(control);
-        for (Face face : kEveryFace) pictures.faces.push_back(PictureAround::FaceOf(control, face));
+        pictures.faceKinds = FacesOf(control);
+        for (Face face : pictures.faceKinds) pictures.faces.push_back(PictureAround::FaceOf(control, face));
         control.setFocus(Qt::TabFocusReason);
         pictures.focused = control.hasFocus();
         pictures.with = PictureAround::Of(control);
@@ -281,43 +351,93 @@ struct FocusPictures {
         }
         return pictures;
     }
-    MarkPixels mark() const { return MarkPixels::Between(without.image, with.image, FocusMarkColour()); }
+    MarkPixels mark(const QWidget& control) const {
+        return MarkPixels::Between(without.image, with.image, MarkColours(control));
+    }
 };
+
+// Where the mark of a control must lie, judged in its pictures: just inside
+// a button's or combo box's edge (2 to 4 pixels in); around an option's or
+// check box's caption, clear of its circle or box; around the circle or
+// box, clear of it, when it has no caption of its own; on the outermost
+// pixels of a list's rows, inside its frame; around the caption of a tab
+// bar's current tab, clear of it and within the tab. Empty when it does.
+inline std::string MarkPlaceFault(const QWidget& control, const FocusPictures& pictures, const QRect& mark) {
+    const PictureAround& without = pictures.without;
+    switch (KindOf(control)) {
+    case StopKind::Button:
+    case StopKind::ComboBox: {
+        const QRect outer = without.control.adjusted(2, 2, -2, -2), inner = without.control.adjusted(4, 4, -4, -4);
+        if (outer.contains(mark) && mark.contains(inner)) return {};
+        return "the mark " + Describe(mark) + " is not just inside the edge of " + Describe(without.control);
+    }
+    case StopKind::OptionOrCheckBox: {
+        const OptionInk ink = OptionInk::Of(without);
+        if (static_cast<const QAbstractButton&>(control).text().isEmpty()) {
+            if (mark.adjusted(1, 1, -1, -1).contains(ink.indicator)) return {};
+            return "the mark " + Describe(mark) + " is not around the circle or box " + Describe(ink.indicator);
+        }
+        if (mark.contains(ink.caption) && !mark.intersects(ink.indicator)) return {};
+        return "the mark " + Describe(mark) + " is not around the caption " + Describe(ink.caption) +
+               " clear of the circle or box " + Describe(ink.indicator);
+    }
+    case StopKind::List: {
+        const QRect rows =
+            static_cast<const QAbstractItemView&>(control).viewport()->geometry().translated(without.control.topLeft());
+        if (mark == rows) return {};
+        return "the mark " + Describe(mark) + " is not on the edge of the rows " + Describe(rows);
+    }
+    case StopKind::TabBar: {
+        const auto& bar = static_cast<const QTabBar&>(control);
+        const QRect tab = bar.tabRect(bar.currentIndex()).translated(without.control.topLeft());
+        const QRect caption = DifferenceBetween(without.image, pictures.faces.front().image);
+        if (tab.contains(mark) && mark.adjusted(1, 1, -1, -1).contains(caption)) return {};
+        return "the mark " + Describe(mark) + " is not around the caption " + Describe(caption) + " within the tab " +
+               Describe(tab);
+    }
+    default:
+        return "no mark is known for it";
+    }
+}
 
 // What is wrong with the mark that the focus adds to the control, in its
 // shown and active window: none, not dotted, out of place, or standing out
-// less than 3:1 against a face under it (the face alone, at rest, under the
-// mouse or pressed). Empty when nothing is.
-inline std::string FocusMarkFault(QAbstractButton& control) {
+// less than 3:1 against a face under it (the face alone, in each face the
+// control shows, without the focus). Empty when nothing is.
+inline std::string FocusMarkFault(QWidget& control) {
+    if (KindOf(control) == StopKind::Other || KindOf(control) == StopKind::TextBox)
+        return "a control of a kind that shows no focus mark";
     const FocusPictures pictures = FocusPictures::Of(control);
     if (!pictures.focused) return "it takes no focus";
-    const MarkPixels mark = pictures.mark();
+    const MarkPixels mark = pictures.mark(control);
     if (std::string fault = mark.dottedRectangleFault(); !fault.empty()) return fault;
-    if (std::string fault = MarkPlaceFault(control, pictures.without, mark.bounds); !fault.empty()) return fault;
-    for (std::size_t i = 0; i < std::size(kEveryFace); ++i) {
-        if (!pictures.faces[i].shown) return std::string("no face ") + NameOf(kEveryFace[i]);
-        const double contrast = mark.lowestContrastOn(pictures.faces[i].image, FocusMarkColour());
+    if (std::string fault = MarkPlaceFault(control, pictures, mark.bounds); !fault.empty()) return fault;
+    for (std::size_t i = 0; i < pictures.faces.size(); ++i) {
+        if (!pictures.faces[i].shown) return std::string("no face ") + NameOf(pictures.faceKinds[i]);
+        const double contrast = mark.lowestContrastOn(pictures.faces[i].image);
         if (contrast < 3) {
             std::ostringstream s;
-            s << "the mark stands out only " << contrast << ":1 against the face " << NameOf(kEveryFace[i]);
+            s << "the mark stands out only " << contrast << ":1 against the face " << NameOf(pictures.faceKinds[i]);
             return s.str();
         }
     }
     return {};
 }
 
-// Every button, picture button, option and check box among the Tab stops
-// of a shown window that can take the focus now shows the mark while it has
-// it. The window is made the active one for it (only the active window's
-// control has the focus), the one active before is made so again.
-inline void ExpectFocusMarkOnEveryButton(QWidget& window, const std::vector<QWidget*>& stops) {
+// Every Tab stop of a shown window that can take the focus now shows the
+// mark while it has it: each button, picture button, option, check box,
+// list, combo box and tab bar; a text box shows its caret instead, and a
+// stop of another kind is a fault. The window is made the active one for
+// it (only the active window's control has the focus), the one active
+// before is made so again.
+inline void ExpectFocusMarkOnEveryStop(QWidget& window, const std::vector<QWidget*>& stops) {
     QWidget* active = QApplication::activeWindow();
     ActivateWindow(window);
     for (QWidget* stop : stops) {
-        auto* control = qobject_cast<QAbstractButton*>(stop);
-        if (!control || !control->isEnabled()) continue;
-        EXPECT_EQ(FocusMarkFault(*control), "") << window.objectName().toStdString() << " "
-                                                  << control->objectName().toStdString();
+        if (!stop->isEnabled() || KindOf(*stop) == StopKind::TextBox) continue;
+        EXPECT_EQ(FocusMarkFault(*stop), "") << window.objectName().toStdString() << " "
+                                               << stop->objectName().toStdString() << " ("
+                                               << stop->metaObject()->className() << ")";
     }
     if (active && active != &window) ActivateWindow(*active);
 }

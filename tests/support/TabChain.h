@@ -2,8 +2,9 @@
 // The Tab chain of a window as a user walks it, and the stops on it that the
 // user cannot see: a control that takes the focus while it lies outside its
 // window's area or wholly under other controls would take Enter or Space
-// unseen; a button, option or check box that shows no focus mark while it
-// has the focus leaves the user counting Tab presses.
+// unseen; a control that shows no focus mark while it has the focus (a
+// button, option, check box, list, combo box or tab bar; a text box shows
+// its caret) leaves the user counting Tab presses.
 
 #include <gtest/gtest.h>
 
@@ -64,15 +65,15 @@ inline std::vector<std::string> UnseenTabStops(QWidget& window) {
     return unseen;
 }
 
-// Every Tab stop of the window is seen, and each button, option and check
-// box among them shows the focus mark while it has the focus; the window
-// has some stops, so that a walk that finds nothing fails.
+// Every Tab stop of the window is seen, and each one but the text boxes
+// shows the focus mark while it has the focus; the window has some stops,
+// so that a walk that finds nothing fails.
 inline void ExpectEveryTabStopSeen(QWidget& window) {
     const std::string name = window.objectName().toStdString();
     const std::vector<QWidget*> stops = TabStops(window);
     EXPECT_FALSE(stops.empty()) << name;
     EXPECT_EQ(UnseenTabStops(window), std::vector<std::string>()) << name;
-    ExpectFocusMarkOnEveryButton(window, stops);
+    ExpectFocusMarkOnEveryStop(window, stops);
 }
 
 // Presses Tab (Shift+Tab when backwards) on the control that has the focus,

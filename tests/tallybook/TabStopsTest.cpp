@@ -1,6 +1,7 @@
 // Every window of Tallybook, shown as the program shows it: each control
 // that Tab stops on is one the user sees (the second exit, which lies under
-// the title strip, is none).
+// the title strip, is none), and each one but the text boxes shows the
+// focus mark while it has the focus.
 #include <gtest/gtest.h>
 
 #include "tallybook/cutlistscreen/CUTLIST.h"

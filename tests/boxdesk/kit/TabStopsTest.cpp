@@ -1,8 +1,10 @@
 // Every window of Boxdesk, shown as the program shows it: each control that
-// Tab stops on is one the user sees, and each button, picture, option and
-// check box among them shows the focus mark while it has the focus; on
-// every page of the standards editor, with either orientation's types on
-// the selection screen and with each kind of cabinet on its input screen.
+// Tab stops on is one the user sees, and each one but the text boxes (the
+// buttons, pictures, options, check boxes, the cut list, the standards
+// editor's lists and its page tabs) shows the focus mark while it has the
+// focus; on every page of the standards editor, with either orientation's
+// types on the selection screen and with each kind of cabinet on its input
+// screen.
 
 #include <gtest/gtest.h>
 
