@@ -285,8 +285,6 @@ INSTANTIATE_TEST_SUITE_P(Controls, FocusMark, ::testing::ValuesIn(kControls),
                              return name;
                          });
 
-}  // namespace
-
 // On the screen, not only in a fresh painting of the window: the mark
 // comes with the focus by Tab, follows each step, no dot left behind and
 // none missing, and goes with the focus by Tab.
@@ -313,6 +311,8 @@ void ExpectTheScreenToFollowTheMark(const ControlCase& control, const Steps& ste
     EXPECT_FALSE(w.stop->hasFocus());
     EXPECT_TRUE(ScreenShowsTheWindowAsPainted(w.form));
 }
+
+}  // namespace
 
 // The rows scroll under a list's mark (by the keys and by the scroll bar),
 // which stays whole and in place.
