@@ -43,8 +43,8 @@ public:
     virtual void Undo() = 0;
 };
 
-// A list of rows that notes its own changes (StartChanges, KeepChanges,
-// UndoChanges, ForEachChangedRow, size): every row a cabinet changed must
+// A list of rows that notes its own changes in a RowChanges (changes(),
+// size()) and takes them back (UndoChanges): every row a cabinet changed must
 // be finite, and in a list with a total, its product too, and the products
 // of all rows added up in row order in the list's precision T.
 //
@@ -67,12 +67,12 @@ public:
         : rows_(rows), rowIsFinite_(std::move(rowIsFinite)), product_(std::move(product)) {}
 
     void Start() override {
-        rows_.StartChanges();
+        rows_.changes().Start(rows_.size());
         boundAtStart_ = bound_;
     }
     bool Finite() override {
         bool finite = true;
-        rows_.ForEachChangedRow([&](std::size_t r) {
+        rows_.changes().ForEachChangedRow(rows_.size(), [&](std::size_t r) {
             if (!finite) return;
             finite = rowIsFinite_(r);
             if (!finite || !product_) return;
@@ -82,7 +82,7 @@ public:
         });
         return finite && (!product_ || TotalIsFinite());
     }
-    void Keep() override { rows_.KeepChanges(); }
+    void Keep() override { rows_.changes().Stop(); }
     void Undo() override {
         rows_.UndoChanges();
         bound_ = boundAtStart_;

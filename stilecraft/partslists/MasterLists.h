@@ -31,18 +31,14 @@ struct MasterList {
     void Merge(float quantity, float size1, float size2 = 0) { Merge(quantity, size1, size2, size2); }
     void Merge(float quantity, float size1, float compared2, float written2);
 
-    // Taking back one cabinet (common/KeepListFinite.h): from StartChanges
-    // the quantities merged into and the rows appended are noted, until
-    // KeepChanges keeps them or UndoChanges gives back the rows as they were.
-    void StartChanges() { Changes.Start(Rows.size()); }
-    void KeepChanges() { Changes.Stop(); }
-    void UndoChanges();
-    template <typename Visit>
-    void ForEachChangedRow(Visit visit) const {
-        Changes.ForEachChangedRow(Rows.size(), visit);
-    }
-    std::size_t size() const { return Rows.size(); }
+    // Taking back one cabinet (common/KeepListFinite.h): while Changes is
+    // started the quantities merged into and the rows appended are noted,
+    // until it is stopped (kept) or UndoChanges gives back the rows as they
+    // were.
     RowChanges<float> Changes{};
+    RowChanges<float>& changes() { return Changes; }
+    void UndoChanges();
+    std::size_t size() const { return Rows.size(); }
 
     bool operator==(const MasterList& other) const { return TwoSizes == other.TwoSizes && Rows == other.Rows; }
 };

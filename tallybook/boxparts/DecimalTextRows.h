@@ -36,13 +36,8 @@ public:
     const std::vector<std::array<double, 3>>& values() const { return values_; }
 
     // Taking back one cabinet, as SizeRows does (SizeRows.h).
-    void StartChanges() { changes_.Start(rows_.size()); }
-    void KeepChanges() { changes_.Stop(); }
+    RowChanges<std::pair<std::string, double>>& changes() { return changes_; }
     void UndoChanges();
-    template <typename Visit>
-    void ForEachChangedRow(Visit visit) const {
-        changes_.ForEachChangedRow(rows_.size(), visit);
-    }
 
 private:
     // A single's decimal text and what it reads back as, found once per

@@ -147,21 +147,15 @@ public:
     const std::vector<SizeRow<N>>& rows() const { return rows_; }
     std::size_t size() const { return rows_.size(); }
 
-    // Taking back one cabinet (common/KeepListFinite.h): from StartChanges
-    // every quantity raised and row added is noted, until KeepChanges keeps
-    // them or UndoChanges gives back the rows as they were.
-    void StartChanges() { changes_.Start(rows_.size()); }
-    void KeepChanges() { changes_.Stop(); }
+    // Taking back one cabinet (common/KeepListFinite.h): while the log is
+    // started every quantity raised and row added is noted, until it is
+    // stopped (kept) or UndoChanges gives back the rows as they were.
+    RowChanges<float>& changes() { return changes_; }
     void UndoChanges() {
         changes_.TakeBack([this](std::size_t row, float before) { rows_[row].quantity = before; });
         for (std::size_t row = changes_.rowsBefore(); row < rows_.size(); ++row) index_.Forget(rows_[row].sizes, row);
         rows_.resize(changes_.rowsBefore());
         changes_.Stop();
-    }
-    // Each row changed since StartChanges (a row raised twice comes twice).
-    template <typename Visit>
-    void ForEachChangedRow(Visit visit) const {
-        changes_.ForEachChangedRow(rows_.size(), visit);
     }
 
 private:

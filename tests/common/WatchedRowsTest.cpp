@@ -30,16 +30,11 @@ public:
     float operator[](std::size_t row) const { return values_[row]; }
     std::size_t size() const { return values_.size(); }
 
-    void StartChanges() { changes_.Start(values_.size()); }
-    void KeepChanges() { changes_.Stop(); }
+    RowChanges<float>& changes() { return changes_; }
     void UndoChanges() {
         changes_.TakeBack([this](std::size_t row, float before) { values_[row] = before; });
         values_.resize(changes_.rowsBefore());
         changes_.Stop();
-    }
-    template <typename Visit>
-    void ForEachChangedRow(Visit visit) const {
-        changes_.ForEachChangedRow(values_.size(), visit);
     }
 
 private:
