@@ -154,6 +154,20 @@ const std::vector<Case> kExampleVariants = {
          r.sizes.DrawerSideHeight = 0;
          r.sizes.TopSupportLength = 22.4375f;
      }},
+    // A nailer thinner than the ends and the floor (5/8 against 3/4), so
+    // the partition shows which thickness it takes off: 24 - 5/8; the top
+    // supports 24 - 2 x 5/8.
+    {"B2D2D, no back, a nailer of 5/8",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B2D2D");
+         c.BackThickness = 0;
+         c.NailerThickness = 0.625f;
+     },
+     [](Results& r) {
+         TwoDrawersWithoutABack(r);
+         r.sizes.PartitionWidth = 23.375f;
+         r.sizes.TopSupportLength = 22.75f;
+     }},
     {"overlay drawer bottom", [](CabinetRecord& c) { c.DrawerBoxConstruction = 1; },
      [](Results& r) {
          r.sizes.DrawerBottomWidth = 27.4375f;
