@@ -103,7 +103,8 @@ inline QPoint ChosenPointOf(const QWidget& control) {
 // Shows the control with one of its faces while it lives: the mouse moved
 // over it (then near a corner of its window outside it), or the button
 // held down. The mouse moves are sent to the control's own window, whatever
-// other window lies over it.
+// other window lies over it, and whatever window and place an earlier step
+// or test left the mouse at.
 class ShownFace {
 public:
     ShownFace(QWidget& control, Face face) : control_(control), face_(face) {
@@ -130,23 +131,32 @@ public:
     }
 
 private:
-    // By way of a corner of the window: the first move into a window only
-    // brings the mouse into the window.
+    // By way of two corners of the window outside the control: the first
+    // move into a window only brings the mouse into the window, and a move
+    // to where the mouse already is (where an earlier test left it, over a
+    // window since closed) is no move at all; of two moves to two places,
+    // one brings the mouse in.
     void moveMouseTo(QPoint inControl) {
         QWidget* window = control_.window();
-        moveMouseOff();
+        const std::vector<QPoint> corners = cornersOff();
+        for (std::size_t i = 0; i < std::min<std::size_t>(corners.size(), 2); ++i)
+            QTest::mouseMove(window->windowHandle(), corners[i]);
         QTest::mouseMove(window->windowHandle(), control_.mapTo(window, inControl));
     }
     void moveMouseOff() {
+        const std::vector<QPoint> corners = cornersOff();
+        if (!corners.empty()) QTest::mouseMove(control_.window()->windowHandle(), corners.front());
+    }
+    // The corners of the window (a pixel in) that lie outside the control.
+    // (Not 0,0: QTest moves to the window's middle for that point.)
+    std::vector<QPoint> cornersOff() const {
         QWidget* window = control_.window();
         const QRect control(control_.mapTo(window, QPoint(0, 0)), control_.size());
-        // (Not 0,0: QTest moves to the window's middle for that point.)
+        std::vector<QPoint> off;
         for (QPoint corner : {QPoint(1, 1), QPoint(window->width() - 2, 1), QPoint(1, window->height() - 2),
                               QPoint(window->width() - 2, window->height() - 2)})
-            if (!control.contains(corner)) {
-                QTest::mouseMove(window->windowHandle(), corner);
-                return;
-            }
+            if (!control.contains(corner)) off.push_back(corner);
+        return off;
     }
 
     QWidget& control_;
