@@ -286,4 +286,6 @@ void ShowFocusMark(QWidget* control) {
     new FocusMarkPainter(control, *kind);
 }
 
+bool IsFocusMarkLayer(const QWidget& widget) { return dynamic_cast<const MarkLayer*>(&widget) != nullptr; }
+
 }  // namespace trevano

@@ -45,4 +45,8 @@ double RelativeLuminance(QRgb colour);
 // nothing.
 void ShowFocusMark(QWidget* control);
 
+// Whether a widget is a window's mark layer: it covers part of the controls
+// under it with nothing but the dots of the mark.
+bool IsFocusMarkLayer(const QWidget& widget);
+
 }  // namespace trevano

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FocusMark.h"
 #include "tests/support/FocusMarks.h"
 
 namespace trevano::testsupport {
@@ -37,8 +38,10 @@ inline std::vector<QWidget*> TabStops(QWidget& window) {
 }
 
 // What the user sees of a control: its area cut by every container around
-// it and less every control stacked above it or above a container of it (a
-// layer that lets every click through, as the focus mark's, is none).
+// it and less every control stacked above it or above a container of it,
+// whether it takes clicks or lets them through (a figure painted over it);
+// only the focus mark's layer, which shows nothing but its dots, hides
+// nothing.
 inline QRegion SeenPartOf(QWidget& control) {
     QWidget* window = control.window();
     QRegion seen(QRect(control.mapTo(window, QPoint(0, 0)), control.size()));
@@ -48,9 +51,7 @@ inline QRegion SeenPartOf(QWidget& control) {
         const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(c) + 1; i < siblings.size(); ++i) {
             auto* above = qobject_cast<QWidget*>(siblings[i]);
-            if (!above || above->isWindow() || !above->isVisibleTo(window) ||
-                above->testAttribute(Qt::WA_TransparentForMouseEvents))
-                continue;
+            if (!above || above->isWindow() || !above->isVisibleTo(window) || IsFocusMarkLayer(*above)) continue;
             seen -= QRect(above->mapTo(window, QPoint(0, 0)), above->size());
         }
     }
