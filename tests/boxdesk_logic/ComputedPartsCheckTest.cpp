@@ -172,8 +172,12 @@ const std::vector<RefusedCase> kRefused = {
          c.CabinetDepth = 0.5f;
      },
      "Short Partition(s)"},
-    // Drawer box 1/2 - 1/2 = 0 high; without drawer material its lines are
-    // left out, yet the cabinet has the drawer (its front 1 1/2 - 1/8).
+    // Drawer box 1/2 - 1/2 = 0 high: with drawer material its lines are
+    // listed, and its sides, the first of them, are named before the drawer.
+    {"base: a drawer box of no height, listed", ExampleBaseCabinet,
+     [](CabinetRecord& c) { c.DrawerOpeningHeight = 0.5f; }, "Drawer Sides"},
+    // Without drawer material its lines are left out, yet the cabinet has
+    // the drawer (its front 1 1/2 - 1/8).
     {"base: a drawer box of no height, not listed", ExampleBaseCabinet,
      [](CabinetRecord& c) {
          c.DrawerOpeningHeight = 0.5f;

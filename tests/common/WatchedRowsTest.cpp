@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -94,6 +95,27 @@ TEST(WatchedRows, TakingACabinetBackGivesTheBoundBack) {
     EXPECT_TRUE(list.Enter({{0, 0}, {1, 0}, {2, 0}}));
     list.watched.Undo();
     EXPECT_FALSE(list.Enter({{3, 5e37f}}));
+    list.watched.Undo();
+    EXPECT_TRUE(list.Finite());
+}
+
+// Magnitudes that add up to no more than the largest single can still
+// round past it in row order: the largest single less two steps of its
+// last place, then three products just over half a step, each of which
+// rounds the running sum up a whole step; the third reaches an infinity.
+// Their sum in double precision is the largest single less half a step.
+TEST(WatchedRows, ASumWithinTheRangeThatRoundsPastItInRowOrderIsRefused) {
+    const float largest = std::numeric_limits<float>::max();
+    const float step = std::ldexp(1.0f, 104);  // the last place of the largest single
+    const float overHalfAStep = std::nextafter(step / 2, largest);
+    const std::vector<float> products = {largest - 2 * step, overHalfAStep, overHalfAStep, overHalfAStep};
+    double magnitudes = 0;
+    for (float product : products) magnitudes += product;
+    ASSERT_LE(magnitudes, largest);
+    ASSERT_FALSE(AddedUpIsFinite(products));
+
+    WatchedProducts list;
+    EXPECT_FALSE(list.Enter({{0, products[0]}, {1, products[1]}, {2, products[2]}, {3, products[3]}}));
     list.watched.Undo();
     EXPECT_TRUE(list.Finite());
 }

@@ -154,6 +154,19 @@ const std::vector<Case> kExampleVariants = {
          r.sizes.DrawerSideHeight = 0;
          r.sizes.TopSupportLength = 22.4375f;
      }},
+    // A negative back where an inset back would stand in a nailer rabbet
+    // as deep as the nailer is high: still no back, so the partition runs
+    // to the nailer, 24 - 3/4 = 23 1/4, not 24 - 3/4 - (-1/4).
+    {"B2D2D, negative back thickness, a nailer rabbet as deep as the nailer is high",
+     [](CabinetRecord& c) {
+         SetText(c.CabinetType, "B2D2D");
+         c.BackThickness = -0.25f;
+         c.NailerDado = 4;
+     },
+     [](Results& r) {
+         TwoDrawersWithoutABack(r);
+         r.sizes.ShelfDepth = 24;  // 24 - (-1/4) - 1/4
+     }},
     // A nailer thinner than the ends and the floor (5/8 against 3/4), so
     // the partition shows which thickness it takes off: 24 - 5/8; the top
     // supports 24 - 2 x 5/8.
