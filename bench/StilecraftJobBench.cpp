@@ -75,7 +75,8 @@ BENCHMARK(BM_ReadAndComputeJob)->Unit(benchmark::kMillisecond)->Repetitions(7)->
 
 // Both parts lists of the processed job (not part of the ratio).
 void BM_PartsLists(benchmark::State& state) {
-    const ProcessedJob job = ProcessJob(Job().entries(), testing::ShopStandards('R', 'S'), {true, true, true});
+    const ProcessedJob job =
+        ProcessJob(Job().entries(), testing::ShopStandards('R', 'S'), {true, true, true}, KeepEveryCabinet);
     for (auto _ : state) {
         std::vector<std::string> cabinetList = IPARTSLIST(job);
         std::vector<std::string> masterList = MPARTSLIST(job);

@@ -25,9 +25,17 @@ namespace trevano {
 
 // The rows of a job's cabinets (`rows`, in list order) that the rule leaves
 // out of one kind of list, in list order; none when the list of the whole
-// job is finite. Each kind of list has its own.
+// job is finite. Each kind of list has its own; never null.
 template <typename Job>
 using LeftOutOfList = std::vector<std::size_t> (*)(const Job& job, const std::vector<std::size_t>& rows);
+
+// The rule that leaves no cabinet out: for a job built without asking
+// whether its lists stay finite (the tests and benchmarks of the building
+// itself).
+template <typename Job>
+std::vector<std::size_t> KeepEveryCabinet(const Job&, const std::vector<std::size_t>&) {
+    return {};
+}
 
 // One list of a master list while a cabinet is entered into it.
 class WatchedList {

@@ -2,22 +2,18 @@
 // The last check of Produce Cutlist and Save Cabinet, made after the other
 // checks and the computation: whether every part the cabinet has can exist.
 
+#include <optional>
+
 #include "boxdesk/logic/InputChecks.h"
 #include "common/CabinetRecord.h"
 #include "common/PartSizes.h"
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 namespace trevano {
 
-// The refusal's text, naming the part that cannot exist:
-// "THE SIZES GIVE A PART OF ZERO OR LESS: Floor."
-std::string PartOfZeroOrLessMessage(std::string_view part);
-
-// Refused (the focus stays where it is) when a size the computation just
-// gave is not above 0, compared as the stored single, not as its text:
+// Refused with "THE SIZES GIVE A PART OF ZERO OR LESS: " and the name of
+// the part, then "." ("...: Floor."), the focus staying where it is, when a
+// size the computation just gave is not above 0, compared as the stored
+// single, not as its text:
 // - a computed size (a slot of the work area, a computed door or front
 //   field) of a line that the cabinet's cut list lists with a quantity
 //   above 0; the first such line in list order is the part named, by its

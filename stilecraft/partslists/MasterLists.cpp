@@ -14,14 +14,14 @@ void MasterList::Merge(float quantity, float size1, float compared2, float writt
         Rows.push_back({quantity, size1, TwoSizes ? written2 : 0.0f});
         return;
     }
-    Changes.Raising(static_cast<std::size_t>(same - Rows.begin()), same->Quantity);
+    changes_.Raising(static_cast<std::size_t>(same - Rows.begin()), same->Quantity);
     same->Quantity += quantity;
 }
 
 void MasterList::UndoChanges() {
-    Changes.TakeBack([this](std::size_t r, float before) { Rows[r].Quantity = before; });
-    Rows.resize(Changes.rowsBefore());
-    Changes.Stop();
+    changes_.TakeBack([this](std::size_t r, float before) { Rows[r].Quantity = before; });
+    Rows.resize(changes_.rowsBefore());
+    changes_.Stop();
 }
 
 std::vector<MasterList*> AllLists(MasterLists& m) {

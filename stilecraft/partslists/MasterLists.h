@@ -5,10 +5,11 @@
 // stand in the order their sizes first appeared, never sorted. The lists
 // grow with the job (no fixed number of rows).
 
+#include <utility>
+#include <vector>
+
 #include "common/RowChanges.h"
 #include "stilecraft/process/JobTables.h"
-
-#include <vector>
 
 namespace trevano::stilecraft {
 
@@ -21,6 +22,9 @@ struct MasterRow {
 };
 
 struct MasterList {
+    MasterList() = default;
+    explicit MasterList(bool twoSizes, std::vector<MasterRow> rows = {}) : TwoSizes(twoSizes), Rows(std::move(rows)) {}
+
     bool TwoSizes = false;  // panels and slabs: both sizes are compared
     std::vector<MasterRow> Rows;
 
@@ -31,23 +35,25 @@ struct MasterList {
     void Merge(float quantity, float size1, float size2 = 0) { Merge(quantity, size1, size2, size2); }
     void Merge(float quantity, float size1, float compared2, float written2);
 
-    // Taking back one cabinet (common/KeepListFinite.h): while Changes is
+    // Taking back one cabinet (common/KeepListFinite.h): while the log is
     // started the quantities merged into and the rows appended are noted,
     // until it is stopped (kept) or UndoChanges gives back the rows as they
     // were.
-    RowChanges<float> Changes{};
-    RowChanges<float>& changes() { return Changes; }
+    RowChanges<float>& changes() { return changes_; }
     void UndoChanges();
     std::size_t size() const { return Rows.size(); }
 
     bool operator==(const MasterList& other) const { return TwoSizes == other.TwoSizes && Rows == other.Rows; }
+
+private:
+    RowChanges<float> changes_;
 };
 
 struct MasterLists {
-    MasterList MStiles, MCtrStiles, MTopRails, MBotRails, MCtrRails, MPanels{true, {}};
-    MasterList MFStiles, MFCtrStiles, MFTopRails, MFBotRails, MFCtrRails, MFPanels{true, {}};
-    MasterList MSlabDoors{true, {}};   // quantity, width, height
-    MasterList MSlabFronts{true, {}};  // quantity, height, width
+    MasterList MStiles, MCtrStiles, MTopRails, MBotRails, MCtrRails, MPanels{true};
+    MasterList MFStiles, MFCtrStiles, MFTopRails, MFBotRails, MFCtrRails, MFPanels{true};
+    MasterList MSlabDoors{true};   // quantity, width, height
+    MasterList MSlabFronts{true};  // quantity, height, width
 
     bool operator==(const MasterLists&) const = default;
 };

@@ -38,7 +38,6 @@ void LeaveOut(JobTables& t, std::size_t i) {
 // Keeps the job's lists finite (common/KeepListFinite.h): the cabinets
 // that would break them are left out.
 void KeepListsFinite(ProcessedJob& job, LeftOutOfList<ProcessedJob> leftOutOfList) {
-    if (!leftOutOfList) return;
     JobTables& t = job.tables;
     std::vector<std::size_t> read;
     for (std::size_t i = 0; i < t.Rows(); ++i)

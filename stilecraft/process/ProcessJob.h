@@ -53,10 +53,10 @@ struct ProcessedJob {
 // leftOut, in list order. With the rule of the master parts list
 // (partslists' LeftOutOfMasterPartsList), a cabinet that would make a value
 // of the job's lists not finite (a sum over the cabinets kept before it) is
-// left out and named too, by the rule of common/KeepListFinite.h; without
-// it every list is taken as finite.
+// left out and named too, by the rule of common/KeepListFinite.h; with
+// KeepEveryCabinet every list is taken as finite.
 ProcessedJob ProcessJob(const std::vector<std::string>& entries, const PanelDoorStandards& standards,
-                        const JobOptions& options, LeftOutOfList<ProcessedJob> leftOutOfList = nullptr);
+                        const JobOptions& options, LeftOutOfList<ProcessedJob> leftOutOfList);
 
 // The parts loop of ProcessJob: the frame-and-panel parts of every row read,
 // with the job's standards and styles; a row whose parts are not finite is

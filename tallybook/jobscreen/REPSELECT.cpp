@@ -167,7 +167,7 @@ void REPSELECT::PROCESS_Click() {
         return;
     }
     app_.stampMasterList(app_.services.clock.today(), NEWJOBNAME->text());
-    app_.state.Job = ProcessJob(entries, *kind, MasterListCheck(*kind));
+    app_.state.Job = ProcessJob(entries, *kind, LeftOutOfListRule(*kind));
     app_.state.Kind = *kind;
     const QStringList lines = ToQStringList(BuildMasterList(*kind, app_.state.Job.tables));
     if (!app_.state.Job.leftOut.empty())

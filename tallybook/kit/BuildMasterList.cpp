@@ -21,7 +21,7 @@ std::vector<std::string> BuildMasterList(ListKind kind, JobTables& tables) {
     return {};
 }
 
-LeftOutOfList<JobTables> MasterListCheck(ListKind kind) {
+LeftOutOfList<JobTables> LeftOutOfListRule(ListKind kind) {
     switch (kind) {
     case ListKind::BoxParts:
         return LeftOutOfBoxParts;
@@ -31,8 +31,8 @@ LeftOutOfList<JobTables> MasterListCheck(ListKind kind) {
         return LeftOutOfDoorsFronts;
     }
     // A kind the job screen cannot choose: a fault of the program, never
-    // answered with another kind's check.
-    std::fprintf(stderr, "MasterListCheck: no list of kind %d\n", static_cast<int>(kind));
+    // answered with another kind's rule.
+    std::fprintf(stderr, "LeftOutOfListRule: no list of kind %d\n", static_cast<int>(kind));
     std::abort();
 }
 

@@ -14,10 +14,11 @@ namespace trevano::tallybook {
 
 std::vector<std::string> BuildMasterList(ListKind kind, JobTables& tables);
 
-// The check of the kind's list (whether it shows only finite quantities,
-// sizes and square feet) that PRODUCE CUTLIST hands ProcessJob, which
-// leaves out the cabinets that would break it. A value that is none of the
-// three kinds ends the program: no screen can choose it.
-LeftOutOfList<JobTables> MasterListCheck(ListKind kind);
+// The rule that leaves out of the kind's list the cabinets that would make
+// a quantity, size or square-foot total of it not finite
+// (LeftOutOfBoxParts, LeftOutOfDrawerBoxes or LeftOutOfDoorsFronts), which
+// PRODUCE CUTLIST hands ProcessJob. A value that is none of the three kinds
+// ends the program: no screen can choose it.
+LeftOutOfList<JobTables> LeftOutOfListRule(ListKind kind);
 
 }  // namespace trevano::tallybook

@@ -53,7 +53,6 @@ const std::vector<CabinetSingleField>& FieldsUsed() {
 // the others.
 void KeepListFinite(JobTables& tables, const std::vector<std::size_t>& rowEntry, std::vector<bool>& kept,
                     LeftOutOfList<JobTables> leftOutOfList) {
-    if (!leftOutOfList) return;
     std::vector<std::size_t> rows(tables.rowCount());
     std::iota(rows.begin(), rows.end(), std::size_t{0});
     const std::vector<std::size_t> leftOut = leftOutOfList(tables, rows);

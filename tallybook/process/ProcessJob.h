@@ -7,7 +7,7 @@
 //      kEmptyJobTitle ("DATA ERROR"), put the focus on the list and stop;
 //   2. stamp the date and the job name on the master cut list screen;
 //   3. ProcessJob(entries, kind, leftOutOfList), with the rule of the kind's
-//      list (kit/BuildMasterList's MasterListCheck);
+//      list (kit/BuildMasterList's LeftOutOfListRule);
 //   4. the builder of the kind on job.tables: MPARTSLIST (box parts),
 //      DBCUTLIST (drawer boxes) or DFCUTLIST (doors and fronts);
 //   5. when job.leftOut is not empty, UnreadableFilesMessage(job.leftOut)
@@ -53,9 +53,9 @@ struct ProcessedJob {
 // LeftOutOfDrawerBoxes, LeftOutOfDoorsFronts), a cabinet that would make a
 // value of the list not finite (a square-foot sum over the cabinets kept
 // before it) is left out and named too, by the rule of
-// common/KeepListFinite.h; without it every list is taken as finite.
-ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind,
-                        LeftOutOfList<JobTables> leftOutOfList = nullptr);
+// common/KeepListFinite.h; with KeepEveryCabinet every list is taken as
+// finite.
+ProcessedJob ProcessJob(const std::vector<std::string>& entries, ListKind kind, LeftOutOfList<JobTables> leftOutOfList);
 
 // The computation of one cabinet as the job runs it, on a cleared work
 // area: OHComputations when the orientation is not "B" (a blank one too),

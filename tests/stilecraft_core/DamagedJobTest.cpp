@@ -110,7 +110,7 @@ TEST_F(DamagedJob, ACabinetThatWouldMakeAJobTotalInfiniteIsLeftOut) {
     EXPECT_TRUE(job.tables.Read[2]);
     EXPECT_TRUE(MasterPartsListIsFinite(job));
     EXPECT_TRUE(Contains(MPARTSLIST(job), "       1.388889E+36 Square Feet for SLAB DOORS"));
-    EXPECT_TRUE(ProcessJob({first, second}, ShopStandards(), {false, false, false}).leftOut.empty());
+    EXPECT_TRUE(ProcessJob({first, second}, ShopStandards(), {false, false, false}, KeepEveryCabinet).leftOut.empty());
 }
 
 // A maximum panel size of 1E-30 in the standards: the splits of every door

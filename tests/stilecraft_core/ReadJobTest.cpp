@@ -144,7 +144,7 @@ using ReadJob = JobFolder;
 
 TEST_F(ReadJob, OneCabinetGivesOneRowAndItsParts) {
     const std::string path = PutCabinet("SINK.CBE", Cabinet("B2D1D"));
-    const ProcessedJob job = ProcessJob({path}, ShopStandards(), {true, true, false});
+    const ProcessedJob job = ProcessJob({path}, ShopStandards(), {true, true, false}, KeepEveryCabinet);
     ASSERT_EQ(job.tables.Rows(), 1u);
     EXPECT_TRUE(job.tables.Read[0]);
     EXPECT_TRUE(job.leftOut.empty());
@@ -169,7 +169,7 @@ TEST_F(ReadJob, PathsOpenAsListedAndEndingsIgnoreCase) {
         a.DoorHeight = 20;
         return a;
     }());
-    const ProcessedJob job = ProcessJob({"  " + lower + " ", extra, lower}, ShopStandards(), {});
+    const ProcessedJob job = ProcessJob({"  " + lower + " ", extra, lower}, ShopStandards(), {}, KeepEveryCabinet);
     ASSERT_EQ(job.tables.Rows(), 3u);
     EXPECT_TRUE(job.leftOut.empty());
     EXPECT_EQ(job.tables.CabInfo[0].CabinetID, "LOWER       ");
@@ -194,7 +194,7 @@ TEST_F(ReadJob, FilesThatCannotBeReadAreLeftOutAndNamed) {
     const std::string missing = PathOf("GONE.CBE");
     const std::vector<std::string> entries = {shortFile, good, shortExtra, stack, text, PathOf("FOLDER.CBE"), missing};
 
-    const ProcessedJob job = ProcessJob(entries, ShopStandards(), {true, true, true});
+    const ProcessedJob job = ProcessJob(entries, ShopStandards(), {true, true, true}, KeepEveryCabinet);
     ASSERT_EQ(job.tables.Rows(), entries.size());
     EXPECT_EQ(job.leftOut, (std::vector<std::string>{shortFile, shortExtra, stack, text, PathOf("FOLDER.CBE"), missing}));
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -104,7 +104,7 @@ TEST(MasterListScreen, ProduceCutlistOnCabinetsSavedByBoxdeskShowsEachKindInTheJ
         EXPECT_EQ(l.DATE->text(), j.t.doubles.clock.date);
         EXPECT_EQ(l.JOBNAME->text(), " SMITH KITCHEN ");  // the box's text at the click
         // Three cabinets read (the lower-case ".cbe" too), then the builder.
-        ProcessedJob expected = ProcessJob(j.entries(), c.kind);
+        ProcessedJob expected = ProcessJob(j.entries(), c.kind, KeepEveryCabinet);
         EXPECT_EQ(expected.tables.rowCount(), 3u);
         EXPECT_EQ(Texts(TallybookTestApp::items(l.MCUTLIST)), c.builder(expected.tables));
         EXPECT_TRUE(TallybookTestApp::items(l.MCUTLIST).contains("**"));

@@ -71,14 +71,15 @@ TEST(DamagedJob, OverflowInTheComputationOrInTheSumsLeavesTheCabinetOut) {
     CabinetRecord big = testing::ExampleBaseCabinet({.id = "BIG"});
     big.CabinetLength = 3e38f;
     const std::string huge = Save(folder, "BIG.CBE", big);
-    EXPECT_TRUE(ProcessJob({huge}, ListKind::BoxParts).leftOut.empty());
+    EXPECT_TRUE(ProcessJob({huge}, ListKind::BoxParts, KeepEveryCabinet).leftOut.empty());
     EXPECT_EQ(ProcessJob({huge}, ListKind::BoxParts, LeftOutOfBoxParts).leftOut, std::vector<std::string>{huge});
 
     CabinetRecord overlaid = big;
     overlaid.DoorOverlayEnds = 3e38f;
     const std::string doors = Save(folder, "DOORS.CBE", overlaid);
     for (const KindOfList& kind : kKindsOfList)
-        EXPECT_EQ(ProcessJob({doors}, kind.kind).leftOut, std::vector<std::string>{doors}) << kind.name;
+        EXPECT_EQ(ProcessJob({doors}, kind.kind, KeepEveryCabinet).leftOut, std::vector<std::string>{doors})
+            << kind.name;
 }
 
 // Two cabinets alone within a single's range, but not their sum: the
@@ -110,8 +111,9 @@ TEST(DamagedJob, AComputedSizeExactlyAtTheLimitOfASingleLeavesTheCabinetOut) {
     below.FrontEdging = -std::ldexp(1.0f, 101);
     const std::string finite = Save(folder, "BELOW.CBE", below);
     for (const KindOfList& kind : kKindsOfList) {
-        EXPECT_EQ(ProcessJob({limit}, kind.kind).leftOut, std::vector<std::string>{limit}) << kind.name;
-        EXPECT_TRUE(ProcessJob({finite}, kind.kind).leftOut.empty()) << kind.name;
+        EXPECT_EQ(ProcessJob({limit}, kind.kind, KeepEveryCabinet).leftOut, std::vector<std::string>{limit})
+            << kind.name;
+        EXPECT_TRUE(ProcessJob({finite}, kind.kind, KeepEveryCabinet).leftOut.empty()) << kind.name;
     }
 }
 

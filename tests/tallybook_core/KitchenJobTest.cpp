@@ -194,7 +194,7 @@ TEST(KitchenJob, MasterListsHoldEachCabinetsOwnParts) {
 
     Parts listed;
     const auto listOf = [&](tallybook::ListKind kind, auto build, const std::string& name) {
-        tallybook::ProcessedJob job = tallybook::ProcessJob(files, kind);
+        tallybook::ProcessedJob job = tallybook::ProcessJob(files, kind, KeepEveryCabinet);
         EXPECT_TRUE(job.leftOut.empty()) << name;
         AddPartsOfMasterList(build(job.tables), name, listed);
     };

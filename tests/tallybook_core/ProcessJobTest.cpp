@@ -55,7 +55,7 @@ TEST(ProcessJob, ASavedJobProcessesToItsRows) {
     // Listed with blanks around it and twice: two rows.
     const std::vector<std::string> entries = {"  " + base + " ", overhead, drawers, base};
 
-    const ProcessedJob boxParts = ProcessJob(entries, ListKind::BoxParts);
+    const ProcessedJob boxParts = ProcessJob(entries, ListKind::BoxParts, KeepEveryCabinet);
     EXPECT_TRUE(boxParts.leftOut.empty());
     const JobTables& t = boxParts.tables;
     ASSERT_EQ(t.rowCount(), 4u);
@@ -78,7 +78,7 @@ TEST(ProcessJob, ASavedJobProcessesToItsRows) {
     EXPECT_EQ(t.DrawerBoxes[0], DrawerBoxesRow{});  // only the chosen kind's table
     EXPECT_EQ(t.DoorsFronts[2], DoorsFrontsRow{});
 
-    const JobTables boxes = ProcessJob(entries, ListKind::DrawerBoxes).tables;
+    const JobTables boxes = ProcessJob(entries, ListKind::DrawerBoxes, KeepEveryCabinet).tables;
     // The inset bottom spans the box inside its dovetails, plus the dadoes.
     EXPECT_EQ(boxes.DrawerBoxes[0], (DrawerBoxesRow{1, 4.5f, 0, 0, 0, 0, 27.1875f, 21, 27.1875f, 20.75f, 27.4375f, 0}));
     EXPECT_EQ(boxes.DrawerBoxes[1], DrawerBoxesRow{});
@@ -87,7 +87,7 @@ TEST(ProcessJob, ASavedJobProcessesToItsRows) {
     EXPECT_EQ(boxes.DrawerBoxes[2],
               (DrawerBoxesRow{1, 4.5f, 2, 6.375f, 1, 6.375f, 21.1875f, 21, 21.15625f, 20.75f, 21.4375f, 0}));
 
-    const JobTables fronts = ProcessJob(entries, ListKind::DoorsFronts).tables;
+    const JobTables fronts = ProcessJob(entries, ListKind::DoorsFronts, KeepEveryCabinet).tables;
     EXPECT_EQ(fronts.DoorsFronts[0],
               (DoorsFrontsRow{2, 14.6875f, 23.375f, 1, 5.875f, 29.625f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(fronts.DoorsFronts[1],
@@ -112,7 +112,7 @@ TEST(ProcessJob, FilesThatCannotBeReadAreLeftOutAndNamed) {
     const std::vector<std::string> entries = {(folder / "SHORT.CBE").string(), good, missing,
                                               (folder / "EMPTY.CBE").string(), (folder / "OTHER.CBEX").string(),
                                               (folder / "FOLDER.CBE").string(), stack, (folder / "good.cbe").string()};
-    const ProcessedJob job = ProcessJob(entries, ListKind::DoorsFronts);
+    const ProcessedJob job = ProcessJob(entries, ListKind::DoorsFronts, KeepEveryCabinet);
     // The lower-case name is another file here: it is opened as listed.
     EXPECT_EQ(job.leftOut, (std::vector<std::string>{entries[0], entries[2], entries[3], entries[4], entries[5],
                                                      entries[6], entries[7]}));
@@ -122,7 +122,7 @@ TEST(ProcessJob, FilesThatCannotBeReadAreLeftOutAndNamed) {
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_FALSE(std::filesystem::exists(folder / "good.cbe"));
     // Nothing read at all: empty tables, and every list still builds.
-    EXPECT_EQ(ProcessJob({missing}, ListKind::BoxParts).tables.rowCount(), 0u);
+    EXPECT_EQ(ProcessJob({missing}, ListKind::BoxParts, KeepEveryCabinet).tables.rowCount(), 0u);
     EXPECT_EQ(UnreadableFilesMessage(job.leftOut).substr(0, 55),
               "THESE FILES COULD NOT BE READ AND ARE NOT IN THE LIST:\n");
 }
@@ -136,7 +136,8 @@ TEST(ProcessJob, EachCabinetIsComputedOnAFreshWorkArea) {
     SetText(sink.SinkBox, "Y");
     CabinetRecord unknown = testing::ExampleBaseCabinet({.type = "B3D"});
     SetText(unknown.SinkBox, "Y");
-    const ProcessedJob job = ProcessJob({Save(folder, "A.CBE", sink), Save(folder, "B.CBE", unknown)}, ListKind::BoxParts);
+    const ProcessedJob job =
+        ProcessJob({Save(folder, "A.CBE", sink), Save(folder, "B.CBE", unknown)}, ListKind::BoxParts, KeepEveryCabinet);
     ASSERT_EQ(job.tables.rowCount(), 2u);
     EXPECT_GT(job.tables.BoxParts[0][BP::RailWidth], 0.0f);  // the sink rail
     EXPECT_EQ(job.tables.BoxParts[1][BP::RailWidth], 0.0f);

@@ -32,12 +32,12 @@ TEST(RecomputedCabinet, MicrowaveCabinetPartsInTheirOwnColumns) {
     stale.DoorHeight = 29;
     ASSERT_TRUE(WriteRecordFile(file, stale));
 
-    const JobTables parts = ProcessJob({file.string()}, ListKind::BoxParts).tables;
+    const JobTables parts = ProcessJob({file.string()}, ListKind::BoxParts, KeepEveryCabinet).tables;
     ASSERT_EQ(parts.rowCount(), 1u);
     EXPECT_EQ(parts.BoxParts[0], (BoxPartsRow{2, 11.9375f, 30, 11.9375f, 28.75f, 11.6875f, 2, 3, 29.5f, 30.75f, 1,
                                               11.5f, 28.625f, 11.6875f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
-    const JobTables doors = ProcessJob({file.string()}, ListKind::DoorsFronts).tables;
+    const JobTables doors = ProcessJob({file.string()}, ListKind::DoorsFronts, KeepEveryCabinet).tables;
     ASSERT_EQ(doors.rowCount(), 1u);
     EXPECT_EQ(doors.DoorsFronts[0], (DoorsFrontsRow{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 14.4375f, 14, 2, 0}));
 }
@@ -61,7 +61,7 @@ TEST(RecomputedCabinet, TwoDrawerBasesWithoutABackListTheirPartitions) {
         ASSERT_TRUE(testing::SaveAsBoxdeskDoes(files.back(), cabinet));
     }
 
-    ProcessedJob job = ProcessJob(files, ListKind::BoxParts);
+    ProcessedJob job = ProcessJob(files, ListKind::BoxParts, KeepEveryCabinet);
     ASSERT_TRUE(job.leftOut.empty());
     ASSERT_EQ(job.tables.rowCount(), 3u);
     for (std::size_t row = 0; row < 3; ++row) {
