@@ -32,7 +32,6 @@ struct WindowWithAFigure {
 
     WindowWithAFigure() {
         form.setAttribute(Qt::WA_DeleteOnClose, false);
-        form.setObjectName(QStringLiteral("window"));
         form.resize(300, 200);
         button->setObjectName(QStringLiteral("button"));
         button->setGeometry(20, 20, 100, 30);
